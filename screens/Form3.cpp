@@ -1,0 +1,104 @@
+#include "screens/Form3.h"
+
+#include "screens/road/LBendRoad.h"
+#include "screens/road/PipeCatalogue.h"
+#include "shell/Dialogs.h"
+#include "shell/Fonts.h"
+#include "shell/Widgets.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSvgWidget>
+
+namespace natcomp {
+
+namespace {
+
+constexpr Rgb kMagenta{255, 0, 255};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kDarkBlue{0, 0, 192};
+
+}  // namespace
+
+Form3::Form3(Navigator& navigator)
+    : CalculatorWindow(navigator, QStringLiteral("L型补偿推力(弹性力)近似计算"), 490, 567)
+{
+    const QFont caption = kaiti(12);
+    const QFont small = kaiti(10.5);
+    const QFont text = songti(12);
+    const QFont button = songti(9);
+
+    Picture1 = new QSvgWidget(QStringLiteral(":/diagrams/lbend.svg"), this);
+    Picture1->setGeometry(8, 6, 474, 272);
+
+    Label1 = makeLabel(this, QStringLiteral("介质温度 ℃"), {12, 288, 110, 26}, caption);
+    txtjw1 = makeTextBox(this, QString(), {124, 286, 110, 28}, text, Label1->text());
+    Label2 = makeLabel(this, QStringLiteral("环境温度 ℃"), {252, 288, 110, 26}, caption);
+    txthw1 = makeTextBox(this, QString::fromLatin1(kInitialAmbient), {364, 286, 110, 28}, text, Label2->text());
+
+    Frame1 = makeFrame(this, {8, 324, 230, 96});
+    Label3 = makeLabel(Frame1, QStringLiteral("L1 (m)"), {12, 14, 72, 26}, text);
+    txtl1 = makeTextBox(Frame1, QString(), {90, 12, 126, 28}, text, Label3->text());
+    Label4 = makeLabel(Frame1, QStringLiteral("L2 (m)"), {12, 56, 72, 26}, text);
+    txtl2 = makeTextBox(Frame1, QString(), {90, 54, 126, 28}, text, Label4->text());
+
+    Frame2 = makeFrame(this, {246, 324, 236, 130});
+    lblwj = makeLabel(Frame2, QStringLiteral("管道外径"), {10, 12, 90, 26}, caption);
+    cbowj1 = makeList(Frame2, outsideDiameters(), QString(), {104, 10, 120, 28}, text, lblwj->text());
+    Label5 = makeLabel(Frame2, QStringLiteral("管道壁厚"), {10, 52, 90, 26}, caption);
+    cbobh1 = makeList(Frame2, wallThicknesses(), QString(), {104, 50, 120, 28}, text, Label5->text());
+    Label6 = makeLabel(Frame2, QStringLiteral("管道材质"), {10, 92, 90, 26}, caption);
+    cbocz1 = makeList(Frame2, bendMaterials(), QString::fromLatin1(kInitialMaterial), {104, 90, 120, 28}, text,
+                      Label6->text());
+
+    Frame3 = makeFrame(this, {8, 428, 230, 131});
+    Label7 = makeLabel(Frame3, QStringLiteral("Fx="), {10, 10, 40, 24}, text, kBlue);
+    lbljgx = makeResultLabel(Frame3, QStringLiteral("0.00"), {52, 10, 120, 24}, text, kMagenta,
+                             QStringLiteral("Fx"));
+    Label11 = makeLabel(Frame3, QStringLiteral("Kgf"), {176, 10, 44, 24}, text, kBlue);
+    Label8 = makeLabel(Frame3, QStringLiteral("Fy="), {10, 38, 40, 24}, text, kBlue);
+    lbljgy = makeResultLabel(Frame3, QStringLiteral("0.00"), {52, 38, 120, 24}, text, kMagenta,
+                             QStringLiteral("Fy"));
+    Label12 = makeLabel(Frame3, QStringLiteral("Kgf"), {176, 38, 44, 24}, text, kBlue);
+    Label9 = makeLabel(Frame3, QStringLiteral("短臂长(m)："), {10, 70, 104, 24}, small, kDarkBlue);
+    lbldb = makeResultLabel(Frame3, QString(), {116, 70, 100, 24}, text, kMagenta, QStringLiteral("短臂长"));
+    lbljg3 = makeResultLabel(Frame3, QString(), {10, 98, 120, 24}, small, kDarkGreen, QStringLiteral("结论"));
+    showVerdict(lbljg3, adequate());
+
+    Frame4 = makeFrame(this, {246, 462, 236, 97});
+    Command1 = makeButton(Frame4, QStringLiteral("计算"), {22, 32, 88, 34}, button);
+    Command2 = makeButton(Frame4, QStringLiteral("返回"), {126, 32, 88, 34}, button);
+    Command1->setDefault(true);
+    setBackButton(Command2);
+    connect(Command1, &QPushButton::clicked, this, &Form3::calculate);
+
+    setTabOrder(txtjw1, txthw1);
+    setTabOrder(txthw1, txtl1);
+    setTabOrder(txtl1, txtl2);
+    setTabOrder(txtl2, cbowj1);
+    setTabOrder(cbowj1, cbobh1);
+    setTabOrder(cbobh1, cbocz1);
+    setTabOrder(cbocz1, Command1);
+    setTabOrder(Command1, Command2);
+    txtjw1->setFocus();
+}
+
+void Form3::calculate()
+{
+    const LBendInput input{textOf(txtjw1), textOf(txthw1), textOf(txtl1), textOf(txtl2),
+                           textOf(cbowj1), textOf(cbobh1), textOf(cbocz1)};
+    const LBendResult result = calculateLBend(input);
+    if (!result.message.empty()) {
+        showMessage(this, QString::fromStdString(result.message));
+        return;
+    }
+    lbljgx->setText(QString::fromStdString(result.fx));
+    lbljgy->setText(QString::fromStdString(result.fy));
+    lbldb->setText(QString::fromStdString(result.shortArm));
+    showVerdict(lbljg3, result.verdict);
+}
+
+}  // namespace natcomp

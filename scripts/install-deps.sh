@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing natcomp needs (Debian/Ubuntu).
+set -euo pipefail
+packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
+          fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

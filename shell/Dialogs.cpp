@@ -1,0 +1,27 @@
+#include "shell/Dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace natcomp {
+
+void showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title,
+                               const QString& defaultText)
+{
+    QInputDialog box(parent);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
+}  // namespace natcomp

@@ -1,0 +1,38 @@
+#include "shell/Navigator.h"
+
+#include "screens/Form3.h"
+
+namespace natcomp {
+
+void Navigator::start() { show(Screen::LBend); }
+
+QWidget* Navigator::show(Screen screen)
+{
+    return registry_.show(static_cast<int>(screen), [this, screen] { return create(screen); });
+}
+
+void Navigator::returnToMenu(QWidget* calculator)
+{
+    if (QWidget* menu = find(Screen::Menu))
+        menu->close();
+    show(Screen::Menu);
+    calculator->close();
+}
+
+QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cast<int>(screen)); }
+
+QWidget* Navigator::create(Screen screen)
+{
+    switch (screen) {
+    case Screen::LBend:
+        return new Form3(*this);
+    case Screen::Menu:
+    case Screen::SquareLoop:
+    case Screen::ZBend:
+    case Screen::Spatial:
+        break;
+    }
+    return nullptr;
+}
+
+}  // namespace natcomp

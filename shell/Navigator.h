@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/ScreenRegistry.h"
+
+class QWidget;
+
+namespace natcomp {
+
+enum class Screen { Menu, SquareLoop, LBend, ZBend, Spatial };
+
+// The program's windows and the ways between them.
+class Navigator {
+public:
+    // Start-up: what the user sees first.
+    void start();
+    // Shows a screen, creating it if it is not open.
+    QWidget* show(Screen screen);
+    // The back action of a calculator: a rebuilt menu takes its place.
+    void returnToMenu(QWidget* calculator);
+    // The open window of a screen, or nothing.
+    QWidget* find(Screen screen) const;
+
+private:
+    QWidget* create(Screen screen);
+
+    ScreenRegistry registry_;
+};
+
+}  // namespace natcomp

@@ -1,0 +1,97 @@
+#include "shell/Widgets.h"
+
+#include "shell/Fonts.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace natcomp {
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, const Rgb& colour)
+{
+    QLabel* label = makeLabel(parent, text, geometry, font);
+    setTextColour(label, colour);
+    return label;
+}
+
+QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                        const Rgb& colour, const QString& description)
+{
+    QLabel* label = makeLabel(parent, text, geometry, font, colour);
+    label->setAccessibleDescription(description);
+    return label;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                       const QString& caption)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setGeometry(geometry);
+    box->setFont(font);
+    box->setAccessibleName(caption);
+    return box;
+}
+
+QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, const QString& initialText,
+                    const QRect& geometry, const QFont& font, const QString& caption)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setGeometry(geometry);
+    list->setFont(font);
+    list->setAccessibleName(caption);
+    list->lineEdit()->setAccessibleName(caption);
+    for (const std::string& entry : entries)
+        list->addItem(QString::fromStdString(entry));
+    list->setCurrentIndex(-1);
+    list->setEditText(initialText);
+    return list;
+}
+
+QFrame* makeFrame(QWidget* parent, const QRect& geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& geometry, const QFont& font)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    return button;
+}
+
+void setTextColour(QWidget* widget, const Rgb& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toColor(colour));
+    palette.setColor(QPalette::Text, toColor(colour));
+    widget->setPalette(palette);
+}
+
+void showVerdict(QLabel* label, const Verdict& verdict)
+{
+    label->setText(QString::fromStdString(verdict.text));
+    setTextColour(label, verdict.colour);
+}
+
+std::string textOf(const QLineEdit* box) { return box->text().toStdString(); }
+std::string textOf(const QComboBox* list) { return list->currentText().toStdString(); }
+
+}  // namespace natcomp

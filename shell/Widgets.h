@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/road/Verdict.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace natcomp {
+
+// Builders for the fixed-position controls of the screens.
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font);
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, const Rgb& colour);
+// A result label with its accessible description.
+QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                        const Rgb& colour, const QString& description);
+// A text box named, for assistive tools, by the caption beside it.
+QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                       const QString& caption);
+// An editable drop-down list with its entries, nothing selected, and an initial text.
+QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, const QString& initialText,
+                    const QRect& geometry, const QFont& font, const QString& caption);
+QFrame* makeFrame(QWidget* parent, const QRect& geometry);
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& geometry, const QFont& font);
+
+void setTextColour(QWidget* widget, const Rgb& colour);
+void showVerdict(QLabel* label, const Verdict& verdict);
+
+std::string textOf(const QLineEdit* box);
+std::string textOf(const QComboBox* list);
+
+}  // namespace natcomp
