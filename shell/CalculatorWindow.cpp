@@ -1,6 +1,7 @@
 #include "shell/CalculatorWindow.h"
 
 #include "shell/Navigator.h"
+#include "shell/Resources.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -10,6 +11,7 @@ namespace natcomp {
 CalculatorWindow::CalculatorWindow(Navigator& navigator, const QString& title, int width, int height)
     : QDialog(nullptr), navigator_(navigator)
 {
+    ensureResourcesLoaded();
     setWindowTitle(title);
     setFixedSize(width, height);
     setModal(false);
