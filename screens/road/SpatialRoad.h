@@ -4,8 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace natcomp {
+
+// Entries of the nominal-diameter list (DN, mm), in list order, and its
+// initial text, which is not among them.
+const std::vector<std::string>& nominalDiameters();
+inline constexpr const char* kInitialNominalDiameter = "20";
 
 // The texts of the spatial screen's inputs, and where its coordinate text
 // passes through on its way to the calculation.
