@@ -12,6 +12,6 @@ inline constexpr double kSpatialLimit = 20.8;
 double spatialFigure(double nominalDiameter, double elongation, double developedLength, double straightDistance);
 
 // The unrounded R against the limit, the limit itself adequate.
-inline bool spatiallyCompensated(double figure) { return !(figure > kSpatialLimit); }
+inline bool spatiallyCompensated(double figure) { return figure <= kSpatialLimit; }
 
 }  // namespace natcomp
