@@ -1,0 +1,184 @@
+#include "screens/road/SpatialRoad.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace natcomp;
+
+namespace {
+
+// The legs of the diagram: A–B along x, B–C along y, C–D up, D–E along x,
+// E–F back along y, F–G along x.
+constexpr const char* kDiagramLegs = "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0";
+
+// A scratch file in a folder that does not exist yet.
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove_all(folder()); }
+    void TearDown() override { std::filesystem::remove_all(folder()); }
+
+    static std::filesystem::path folder() { return std::filesystem::u8path(::testing::TempDir() + "空间补偿"); }
+    static std::string path() { return (folder() / "my.txt").u8string(); }
+
+    static SpatialInput example(const char* diameter = "100")
+    {
+        return {"200", "20", diameter, "Q235-A", "6", kDiagramLegs, path()};
+    }
+
+    static std::string written()
+    {
+        std::ifstream in(std::filesystem::u8path(path()), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+SpatialInput with(SpatialInput in, std::string SpatialInput::*field, const char* text)
+{
+    in.*field = text;
+    return in;
+}
+
+SpatialInput legs(SpatialInput in, const char* count, const char* coordinates)
+{
+    in.nodeCount = count;
+    in.coordinates = coordinates;
+    return in;
+}
+
+struct SpatialCase {
+    const char* name;
+    SpatialInput (*input)();
+    const char* message;
+    const char* figure;
+    const char* sign;  // "≤" or ">", empty with a message
+};
+
+void PrintTo(const SpatialCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace
+
+class SpatialRoadTest : public ScratchFolder, public ::testing::WithParamInterface<SpatialCase> {
+public:
+    using ScratchFolder::example;
+};
+
+TEST_P(SpatialRoadTest, ShowsThePanelOrTheMessage)
+{
+    const SpatialCase& c = GetParam();
+    const SpatialResult r = calculateSpatial(c.input());
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.figure, c.figure);
+    EXPECT_EQ(r.sign, c.sign);
+    if (std::string(c.sign) == "≤") {
+        EXPECT_EQ(r.verdict.text, "补偿合格");
+        EXPECT_EQ(r.verdict.colour, kDarkGreen);
+        EXPECT_EQ(r.remark, "推力未算");
+        EXPECT_FALSE(r.remarkColour.has_value());
+    } else if (std::string(c.sign) == ">") {
+        EXPECT_EQ(r.verdict.text, "自然补偿");
+        EXPECT_EQ(r.verdict.colour, kRed);
+        EXPECT_EQ(r.remark, "不合格 ");
+        EXPECT_EQ(r.remarkColour, kRed);
+    } else {
+        EXPECT_EQ(r.verdict.text, "");
+        EXPECT_EQ(r.remark, "");
+    }
+}
+
+using C = SpatialRoadTest;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpatialRoadTest,
+    ::testing::Values(
+        SpatialCase{"ExampleDn100", [] { return C::example(); }, "", "5.72", "≤"},
+        SpatialCase{"ExampleDn500", [] { return C::example("500"); }, "", "28.61", ">"},
+        SpatialCase{"InitialDn20", [] { return C::example("20"); }, "", "1.14", "≤"},
+        SpatialCase{"StraightLine", [] { return legs(C::example(), "2", "5,0,0\n3,0,0"); }, "不能计算一条直线", "",
+                    ""},
+        SpatialCase{"NoNodes", [] { return legs(C::example(), "0", ""); }, "不能计算一条直线", "", ""},
+        SpatialCase{"BackToTheStart", [] { return legs(C::example(), "2", "5,0,0\n-5,0,0"); }, "", "0.00", "≤"},
+        SpatialCase{"SlantedLegCountsItsThreeParts", [] { return legs(C::example(), "1", "3,4,0"); }, "", "29.25",
+                    ">"},
+        SpatialCase{"MediumBelowAmbientGivesNegativeR",
+                    [] { return with(with(C::example(), &SpatialInput::medium, "120"), &SpatialInput::ambient, "150"); },
+                    "", "-0.91", "≤"},
+        SpatialCase{"FieldsBeyondTheNodesIgnored", [] { return legs(C::example(), "1", "1,2,3\n4,5,6"); }, "",
+                    "17.17", "≤"},
+        SpatialCase{"FractionalCountReadsItsWholePart", [] { return legs(C::example(), "1.9", "1,2,3\nx,5,6"); }, "",
+                    "17.17", "≤"},
+        SpatialCase{"BlanksFullWidthCommasAndRuns",
+                    [] { return legs(C::example(), "6", " 5 0 0，0,,3,0\r\n\n0 ,\t0 , 2，，4,0,0 0,-3,0\n6,0,0 \n"); },
+                    "", "5.72", "≤"},
+        SpatialCase{"InitialTexts", [] { return legs(with(C::example(), &SpatialInput::medium, ""), "", ""); },
+                    "数据有误", "", ""},
+        SpatialCase{"DiameterNotANumber", [] { return C::example("DN100"); }, "数据有误", "", ""},
+        SpatialCase{"CountNotANumber", [] { return legs(C::example(), "six", kDiagramLegs); }, "数据有误", "", ""},
+        SpatialCase{"NoCoefficientAt80", [] { return with(C::example(), &SpatialInput::medium, "80"); },
+                    "未有对应温度数据", "", ""},
+        SpatialCase{"UnknownMaterial", [] { return with(C::example(), &SpatialInput::material, "Q345"); },
+                    "未有对应温度数据", "", ""},
+        SpatialCase{"NotNumericBeforeNoData",
+                    [] { return with(C::example("x"), &SpatialInput::medium, "80"); }, "数据有误", "", ""},
+        SpatialCase{"NegativeCount", [] { return legs(C::example(), "-1", kDiagramLegs); }, "节点个数有误", "", ""},
+        SpatialCase{"NegativeFractionalCount", [] { return legs(C::example(), "-0.5", ""); }, "节点个数有误", "", ""},
+        SpatialCase{"NoDataBeforeCount", [] { return with(legs(C::example(), "-1", ""), &SpatialInput::medium, "80"); },
+                    "未有对应温度数据", "", ""},
+        SpatialCase{"ZeroDiameter", [] { return C::example("0"); }, "数据有误", "", ""},
+        SpatialCase{"NegativeDiameter", [] { return C::example("-100"); }, "数据有误", "", ""},
+        SpatialCase{"CountBeforeDiameter", [] { return legs(C::example("0"), "-1", ""); }, "节点个数有误", "", ""},
+        SpatialCase{"TooFewFields", [] { return legs(C::example(), "7", kDiagramLegs); }, "节点坐标有误", "", ""},
+        SpatialCase{"LastNodeIncomplete", [] { return legs(C::example(), "2", "1,2,3\n4,5"); }, "节点坐标有误", "",
+                    ""},
+        SpatialCase{"FieldNotANumber", [] { return legs(C::example(), "2", "5,0,0\n0,a,0"); }, "节点坐标有误", "",
+                    ""},
+        SpatialCase{"FullWidthDigit", [] { return legs(C::example(), "1", "３,4,0"); }, "节点坐标有误", "", ""},
+        SpatialCase{"HugeCount", [] { return legs(C::example(), "1e300", kDiagramLegs); }, "节点坐标有误", "", ""},
+        SpatialCase{"CountBeyondDouble", [] { return legs(C::example(), "1e400", kDiagramLegs); }, "节点坐标有误", "",
+                    ""},
+        SpatialCase{"FieldBeyondDouble", [] { return legs(C::example(), "2", "1e400,0,0\n0,1,0"); }, "数值超出范围",
+                    "", ""},
+        SpatialCase{"SquaresBeyondDouble", [] { return legs(C::example(), "2", "1e300,0,0\n0,1e300,0"); },
+                    "数值超出范围", "", ""},
+        SpatialCase{"FigureBeyondDouble", [] { return C::example("1e308"); }, "数值超出范围", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScratchFolder, HoldsTheTypedTextWithCrLfEvenWhenTheLineIsStraight)
+{
+    EXPECT_EQ(calculateSpatial(legs(example(), "2", "5,0,0\n3,0,0")).message, "不能计算一条直线");
+    EXPECT_EQ(written(), "5,0,0\r\n3,0,0\r\n");
+    EXPECT_EQ(calculateSpatial(legs(example(), "0", "")).message, "不能计算一条直线");
+    EXPECT_EQ(written(), "\r\n");
+}
+
+TEST_F(ScratchFolder, IsNotWrittenWhenTheCheckStopsBeforeIt)
+{
+    EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::medium, "80")).message, "未有对应温度数据");
+    EXPECT_EQ(calculateSpatial(legs(example(), "-1", kDiagramLegs)).message, "节点个数有误");
+    EXPECT_EQ(calculateSpatial(example("0")).message, "数据有误");
+    EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
+TEST_F(ScratchFolder, ThatCannotBeWrittenIsReportedWithItsPath)
+{
+    std::filesystem::create_directories(folder());
+    std::ofstream(folder() / "file") << "x";
+    const std::string blocked = (folder() / "file" / "my.txt").u8string();
+    EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, blocked.c_str())).message,
+              "无法读写临时文件：" + blocked);
+}
+
+TEST_F(ScratchFolder, RExactlyAtTheLimitIsAdequate)
+{
+    // (3,4,0): L = 7, U = 5; at 200 °C α = 13, so R = 80 × 1.04 / 4, the double 20.8 itself.
+    const SpatialInput atLimit{"200", "40", "80", "Q235-A", "1", "3,4,0", path()};
+    SpatialResult r = calculateSpatial(atLimit);
+    EXPECT_EQ(r.figure, "20.80");
+    EXPECT_EQ(r.sign, "≤");
+    // Just above the limit the rounded figure is the same but the verdict turns.
+    r = calculateSpatial(with(atLimit, &SpatialInput::diameter, "80.0000001"));
+    EXPECT_EQ(r.figure, "20.80");
+    EXPECT_EQ(r.sign, ">");
+}
