@@ -1,7 +1,6 @@
 #include "shell/CalculatorWindow.h"
 
 #include "shell/Navigator.h"
-#include "shell/Resources.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -11,7 +10,6 @@ namespace natcomp {
 CalculatorWindow::CalculatorWindow(Navigator& navigator, const QString& title, int width, int height)
     : QDialog(nullptr), navigator_(navigator)
 {
-    ensureResourcesLoaded();
     setWindowTitle(title);
     setFixedSize(width, height);
     setModal(false);
