@@ -1,6 +1,7 @@
 #include "shell/Navigator.h"
 
 #include "screens/Form3.h"
+#include "screens/Form4.h"
 #include "screens/Frmkb.h"
 
 namespace natcomp {
@@ -27,11 +28,12 @@ QWidget* Navigator::create(Screen screen)
     switch (screen) {
     case Screen::LBend:
         return new Form3(*this);
+    case Screen::ZBend:
+        return new Form4(*this);
     case Screen::Spatial:
         return new Frmkb(*this);
     case Screen::Menu:
     case Screen::SquareLoop:
-    case Screen::ZBend:
         break;
     }
     return nullptr;

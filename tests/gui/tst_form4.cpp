@@ -1,0 +1,162 @@
+#include "screens/Form4.h"
+#include "shell/Fonts.h"
+#include "shell/Navigator.h"
+#include "support/ModalCatcher.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QtTest>
+
+using namespace natcomp;
+
+class Form4Test : public QObject {
+    Q_OBJECT
+
+    Navigator navigator;
+
+    Form4* open()
+    {
+        auto* form = qobject_cast<Form4*>(navigator.show(Screen::ZBend));
+        [&] { QVERIFY(QTest::qWaitForWindowActive(form)); }();
+        return form;
+    }
+
+    static void type(QWidget* w, const QString& text)
+    {
+        w->setFocus();
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            list->lineEdit()->clear();
+        else
+            qobject_cast<QLineEdit*>(w)->clear();
+        QTest::keyClicks(w, text);
+    }
+
+    static QColor colourOf(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+private slots:
+    void initialState()
+    {
+        Form4* f = open();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Z型补偿推力(弹性力)近似计算"));
+        QCOMPARE(f->size(), QSize(435, 519));
+        QVERIFY(f->Picture1->renderer()->isValid());
+        QCOMPARE(f->txthw->text(), QStringLiteral("20"));
+        QCOMPARE(f->txtjw->text(), QString());
+        QCOMPARE(f->cbowj2->count(), 23);
+        QCOMPARE(f->cbobh2->count(), 13);
+        QCOMPARE(f->cbocz2->currentText(), QStringLiteral("Q235-A"));
+        QCOMPARE(f->cbocz2->currentIndex(), -1);
+        const QStringList materials = {f->cbocz2->itemText(0), f->cbocz2->itemText(1), f->cbocz2->itemText(2)};
+        QCOMPARE(materials, (QStringList{"20", "Q235-A", "10"}));
+        for (QLabel* value : {f->lbljgx, f->lbljgy, f->lbljgduanbi}) {
+            QCOMPARE(value->text(), QStringLiteral("0.00"));
+            QCOMPARE(colourOf(value), QColor(255, 0, 255));
+        }
+        QCOMPARE(f->lblhg->text(), QStringLiteral("合格"));
+        QCOMPARE(colourOf(f->lblhg), QColor(0, 64, 0));
+        QCOMPARE(f->Label17->text(), QStringLiteral("l2max= "));
+        QCOMPARE(f->Label15->text(), QStringLiteral("自然补偿："));
+        QCOMPARE(f->Label15->toolTip(), QStringLiteral("有毛病不能用！！"));
+        QCOMPARE(colourOf(f->Label15), QColor(0, 0, 255));
+        QCOMPARE(f->Label15->font().family(), QStringLiteral("楷体_GB2312"));
+        QCOMPARE(f->Label15->font().pointSizeF(), 10.5);
+        QCOMPARE(f->txtl3->accessibleName(), QStringLiteral("L3 (m)"));
+        QCOMPARE(f->txtjw->accessibleName(), QStringLiteral("介质温度℃"));
+        QCOMPARE(f->cbobh2->accessibleName(), QStringLiteral("管道壁厚"));
+        QCOMPARE(f->lbljgduanbi->accessibleDescription(), QStringLiteral("l2max"));
+        QCOMPARE(f->lblhg->accessibleDescription(), QStringLiteral("结论"));
+        QVERIFY(f->Command1->isDefault());
+        QCOMPARE(QApplication::focusWidget(), f->txtl1);
+        f->close();
+    }
+
+    void focusOrderFollowsTheInputs()
+    {
+        Form4* f = open();
+        const QList<QWidget*> order = {f->txtl1,  f->txtl2, f->txtl3, f->cbowj2,   f->cbobh2,
+                                       f->cbocz2, f->txtjw, f->txthw, f->Command1, f->Command2};
+        f->txtl1->setFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == order[i] || focus->parentWidget() == order[i], qPrintable(QString::number(i)));
+        }
+        f->close();
+    }
+
+    void typedTextsReachTheCalculationAndEnterCalculates()
+    {
+        Form4* f = open();
+        type(f->txtl1, "2");
+        type(f->txtl2, "1");
+        type(f->txtl3, "20");
+        type(f->cbowj2, "108");
+        type(f->cbobh2, "4");
+        type(f->txtjw, "100");
+        QTest::keyClick(f->txtjw, Qt::Key_Return);
+        QCOMPARE(f->lbljgx->text(), QStringLiteral("510.05"));
+        QCOMPARE(f->lbljgy->text(), QStringLiteral("12.47"));
+        QCOMPARE(f->lbljgduanbi->text(), QStringLiteral("1.08"));
+        QCOMPARE(f->lblhg->text(), QStringLiteral("不合格"));
+        QCOMPARE(colourOf(f->lblhg), QColor(255, 0, 0));
+
+        type(f->txtl1, "4");
+        type(f->txtl2, "3");
+        type(f->txtl3, "6");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(f->lbljgx->text(), QStringLiteral("46.65"));
+        QCOMPARE(f->lbljgy->text(), QStringLiteral("21.19"));
+        QCOMPARE(f->lbljgduanbi->text(), QStringLiteral("0.83"));
+        QCOMPARE(f->lblhg->text(), QStringLiteral("合格"));
+        QCOMPARE(colourOf(f->lblhg), QColor(0, 64, 0));
+
+        ModalCatcher catcher;
+        type(f->txthw, "");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(catcher.texts(), QStringList{QStringLiteral("数据有误")});
+        QCOMPARE(catcher.seen[0].title, QStringLiteral("自然补偿"));
+        QVERIFY(!catcher.seen[0].hasIcon);
+        QCOMPARE(f->lbljgx->text(), QStringLiteral("46.65"));
+        QCOMPARE(f->lbljgduanbi->text(), QStringLiteral("0.83"));
+
+        type(f->txthw, "20");
+        type(f->cbocz2, "10");
+        type(f->txtjw, "80");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(catcher.texts().last(), QStringLiteral("未有对应温度数据"));
+
+        type(f->txtjw, "100");
+        type(f->txtl2, "0");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(catcher.texts().last(), QStringLiteral("长度数据有误"));
+        QCOMPARE(f->lbljgy->text(), QStringLiteral("21.19"));
+        QCOMPARE(f->lblhg->text(), QStringLiteral("合格"));
+        f->close();
+    }
+
+    void escapeLeavesTheScreen()
+    {
+        Form4* f = open();
+        QPointer<Form4> guard(f);
+        QTest::keyClick(f->txtl2, Qt::Key_Escape);
+        QVERIFY(navigator.find(Screen::ZBend) == nullptr);
+        QTRY_VERIFY(guard.isNull());
+        if (QWidget* menu = navigator.find(Screen::Menu))
+            menu->close();
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    Form4Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_form4.moc"
