@@ -1,10 +1,12 @@
 #include "shell/Navigator.h"
 
 #include "screens/Form3.h"
+#include "shell/Form1.h"
+#include "shell/frmSplash.h"
 
 namespace natcomp {
 
-void Navigator::start() { show(Screen::LBend); }
+void Navigator::start() { show(Screen::Splash); }
 
 QWidget* Navigator::show(Screen screen)
 {
@@ -24,9 +26,12 @@ QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cas
 QWidget* Navigator::create(Screen screen)
 {
     switch (screen) {
+    case Screen::Splash:
+        return new frmSplash(*this);
+    case Screen::Menu:
+        return new Form1(*this);
     case Screen::LBend:
         return new Form3(*this);
-    case Screen::Menu:
     case Screen::SquareLoop:
     case Screen::ZBend:
     case Screen::Spatial:
