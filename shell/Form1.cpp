@@ -38,6 +38,13 @@ Form1::Form1(Navigator& navigator) : QDialog(nullptr), navigator_(navigator)
 
     lbl1 = makeLabel(this, QStringLiteral("补偿或推力计算"), {8, 8, 119, 26}, xingkai(12), kPurple);
 
+    // The OK button is made first: it leads the focus order.
+    Frame2 = makeFrame(this, {8, 172, 115, 57});
+    Command1 = makeButton(Frame2, QStringLiteral("确定"), {16, 12, 83, 32}, text);
+    Command1->setDefault(true);
+    Command1->setToolTip(QStringLiteral("请仔细核对，错误概不负责！！！！"));
+    connect(Command1, &QPushButton::clicked, this, &Form1::confirm);
+
     // The four options form one group: they share their frame.
     Frame1 = makeFrame(this, {8, 40, 115, 124});
     Option1 = makeOption(Frame1, QStringLiteral("方形补偿"), {14, 8, 92, 24}, text);
@@ -46,16 +53,6 @@ Form1::Form1(Navigator& navigator) : QDialog(nullptr), navigator_(navigator)
     Option6 = makeOption(Frame1, QStringLiteral("空间补偿"), {14, 92, 92, 24}, text);
     Option1->setChecked(true);
 
-    Frame2 = makeFrame(this, {8, 172, 115, 57});
-    Command1 = makeButton(Frame2, QStringLiteral("确定"), {16, 12, 83, 32}, text);
-    Command1->setDefault(true);
-    Command1->setToolTip(QStringLiteral("请仔细核对，错误概不负责！！！！"));
-    connect(Command1, &QPushButton::clicked, this, &Form1::confirm);
-
-    setTabOrder(Command1, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Option3);
-    setTabOrder(Option3, Option6);
     Command1->setFocus();
 }
 

@@ -4,7 +4,15 @@
 #include "shell/Form1.h"
 #include "shell/frmSplash.h"
 
+#include <QtGlobal>
+
+// The diagrams are compiled into the windows' library, whose parts are
+// linked only when referred to; naming them here brings them along.
+static void registerDiagrams() { Q_INIT_RESOURCE(natcomp); }
+
 namespace natcomp {
+
+Navigator::Navigator() { registerDiagrams(); }
 
 void Navigator::start() { show(Screen::Splash); }
 

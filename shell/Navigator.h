@@ -11,6 +11,8 @@ enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial };
 // The program's windows and the ways between them.
 class Navigator {
 public:
+    Navigator();
+
     // Start-up: what the user sees first.
     void start();
     // Shows a screen, creating it if it is not open.
