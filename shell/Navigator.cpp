@@ -3,10 +3,12 @@
 #include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/Frmkb.h"
+#include "shell/Form1.h"
+#include "shell/frmSplash.h"
 
 namespace natcomp {
 
-void Navigator::start() { show(Screen::LBend); }
+void Navigator::start() { show(Screen::Splash); }
 
 QWidget* Navigator::show(Screen screen)
 {
@@ -26,13 +28,16 @@ QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cas
 QWidget* Navigator::create(Screen screen)
 {
     switch (screen) {
+    case Screen::Splash:
+        return new frmSplash(*this);
+    case Screen::Menu:
+        return new Form1(*this);
     case Screen::LBend:
         return new Form3(*this);
     case Screen::ZBend:
         return new Form4(*this);
     case Screen::Spatial:
         return new Frmkb(*this);
-    case Screen::Menu:
     case Screen::SquareLoop:
         break;
     }

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace natcomp {
 
-enum class Screen { Menu, SquareLoop, LBend, ZBend, Spatial };
+enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial };
 
 // The program's windows and the ways between them.
 class Navigator {

@@ -1,0 +1,27 @@
+#include "Windows.h"
+
+#include "shell/CalculatorWindow.h"
+#include "shell/Form1.h"
+#include "shell/frmSplash.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
+
+void deleteScreens()
+{
+    // Collected first: deleting a window also deletes the top-level pop-ups
+    // it owns.
+    QList<QWidget*> screens;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<natcomp::frmSplash*>(w) || qobject_cast<natcomp::Form1*>(w)
+            || qobject_cast<natcomp::CalculatorWindow*>(w))
+            screens << w;
+    qDeleteAll(screens);
+}
+
+void pressCloseBox(QWidget* window)
+{
+    QCloseEvent close;
+    QApplication::sendEvent(window->windowHandle(), &close);
+}

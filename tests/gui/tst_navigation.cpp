@@ -1,0 +1,226 @@
+#include "screens/Form3.h"
+#include "shell/Fonts.h"
+#include "shell/Form1.h"
+#include "shell/Navigator.h"
+#include "shell/frmSplash.h"
+#include "support/Windows.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace natcomp;
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+    Navigator navigator;
+
+    Form1* openMenu()
+    {
+        auto* menu = qobject_cast<Form1*>(navigator.show(Screen::Menu));
+        [&] {
+            QVERIFY(menu);
+            QVERIFY(QTest::qWaitForWindowActive(menu));
+        }();
+        return menu;
+    }
+
+    // Chooses an option and presses Enter, as a user does.
+    static void choose(Form1* menu, QRadioButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
+    static int openWindows()
+    {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            count += w->isVisible() ? 1 : 0;
+        return count;
+    }
+
+    static QColor colourOf(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+private slots:
+    void cleanup() { deleteScreens(); }
+
+    void freshMenu()
+    {
+        Form1* m = openMenu();
+        QCOMPARE(m->windowTitle(), QStringLiteral("自然补偿"));
+        QCOMPARE(m->size(), QSize(131, 237));
+        QCOMPARE(m->minimumSize(), m->maximumSize());
+        QCOMPARE(m->lbl1->text(), QStringLiteral("补偿或推力计算"));
+        QCOMPARE(colourOf(m->lbl1), QColor(128, 0, 128));
+        const QList<QRadioButton*> options = {m->Option1, m->Option2, m->Option3, m->Option6};
+        const QStringList captions = {QStringLiteral("方形补偿"), QStringLiteral("L型补偿"), QStringLiteral("Z型补偿"),
+                                      QStringLiteral("空间补偿")};
+        for (int i = 0; i < options.size(); ++i) {
+            QCOMPARE(options[i]->text(), captions[i]);
+            QCOMPARE(options[i]->parentWidget(), m->Frame1);
+            QVERIFY2(options[i]->sizeHint().width() <= options[i]->width(), qPrintable(captions[i]));
+        }
+        QVERIFY(m->Option1->isChecked());
+        QCOMPARE(m->Command1->text(), QStringLiteral("确定"));
+        QCOMPARE(m->Command1->parentWidget(), m->Frame2);
+        QVERIFY(m->Command1->isDefault());
+        QCOMPARE(m->Command1->toolTip(), QStringLiteral("请仔细核对，错误概不负责！！！！"));
+        QCOMPARE(QApplication::focusWidget(), m->Command1);
+        QTest::keyClick(m->Command1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->Option1);
+        const QFontMetrics heading(m->lbl1->font());
+        QVERIFY(heading.horizontalAdvance(m->lbl1->text()) <= m->lbl1->width());
+        QVERIFY(m->Command1->sizeHint().width() <= m->Command1->width());
+
+        // One group: choosing another option clears the first.
+        QTest::mouseClick(m->Option6, Qt::LeftButton);
+        QVERIFY(m->Option6->isChecked());
+        QVERIFY(!m->Option1->isChecked());
+
+        // The menu has no cancel button: Esc leaves it open.
+        QTest::keyClick(m, Qt::Key_Escape);
+        QVERIFY(m->isVisible());
+    }
+
+    void enterOpensTheChosenScreenInPlaceOfTheMenu()
+    {
+        QPointer<Form1> m = openMenu();
+        choose(m, m->Option2);
+        auto* screen = qobject_cast<Form3*>(navigator.find(Screen::LBend));
+        QVERIFY(screen);
+        QVERIFY(navigator.find(Screen::Menu) == nullptr);
+        QTRY_VERIFY(m.isNull());
+        QCOMPARE(openWindows(), 1);
+    }
+
+    void optionWithoutItsScreenYetKeepsTheMenu()
+    {
+        Form1* m = openMenu();
+        QTest::keyClick(m->Command1, Qt::Key_Return);
+        QVERIFY(m->isVisible());
+        QCOMPARE(navigator.find(Screen::Menu), m);
+        QCOMPARE(openWindows(), 1);
+    }
+
+    void backReturnsToAFreshMenu_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("返回") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void backReturnsToAFreshMenu()
+    {
+        QFETCH(bool, byEscape);
+        Form1* first = openMenu();
+        choose(first, first->Option2);
+        QPointer<Form3> screen = qobject_cast<Form3*>(navigator.find(Screen::LBend));
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QTest::keyClicks(screen->txtl1, "12");
+        QTest::keyClicks(screen->txthw1, "5");
+
+        if (byEscape)
+            QTest::keyClick(screen->txtl1, Qt::Key_Escape);
+        else
+            QTest::mouseClick(screen->Command2, Qt::LeftButton);
+
+        auto* menu = qobject_cast<Form1*>(navigator.find(Screen::Menu));
+        QVERIFY(menu);
+        QVERIFY(navigator.find(Screen::LBend) == nullptr);
+        QTRY_VERIFY(screen.isNull());
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QVERIFY(menu->Option1->isChecked());
+        QVERIFY(!menu->Option2->isChecked());
+        QCOMPARE(QApplication::focusWidget(), menu->Command1);
+        QCOMPARE(openWindows(), 1);
+
+        // The screen opens again as new, with nothing of what was typed.
+        choose(menu, menu->Option2);
+        auto* again = qobject_cast<Form3*>(navigator.find(Screen::LBend));
+        QVERIFY(again);
+        QCOMPARE(again->txtl1->text(), QString());
+        QCOMPARE(again->txthw1->text(), QStringLiteral("20"));
+    }
+
+    void closeBoxOfACalculatorOnlyClosesIt()
+    {
+        Form1* m = openMenu();
+        choose(m, m->Option2);
+        QPointer<QWidget> screen = navigator.find(Screen::LBend);
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        pressCloseBox(screen);
+        QTRY_VERIFY(screen.isNull());
+        QVERIFY(navigator.find(Screen::Menu) == nullptr);
+        QCOMPARE(openWindows(), 0);
+    }
+
+    void theProgramEndsWithItsLastWindow_data()
+    {
+        QTest::addColumn<bool>("fromTheMenu");
+        QTest::newRow("menu's close box") << true;
+        QTest::newRow("calculator's close box") << false;
+    }
+
+    // A whole run, in the program's own event loop, ending when the last
+    // window closes and not before.
+    void theProgramEndsWithItsLastWindow()
+    {
+        QFETCH(bool, fromTheMenu);
+        QStringList steps;
+        const QMetaObject::Connection ended =
+            connect(qApp, &QGuiApplication::lastWindowClosed, this, [&] { steps << QStringLiteral("ended"); });
+        QTimer::singleShot(0, this, [&] {
+            navigator.start();
+            QTest::qWait(100);
+            steps << QStringLiteral("key");
+            QTest::keyClick(navigator.find(Screen::Splash), Qt::Key_Space);
+            QTest::qWait(100);
+            steps << QStringLiteral("confirm");
+            auto* menu = qobject_cast<Form1*>(navigator.find(Screen::Menu));
+            choose(menu, menu->Option2);
+            QTest::qWait(100);
+            steps << QStringLiteral("back");
+            QTest::keyClick(navigator.find(Screen::LBend), Qt::Key_Escape);
+            QTest::qWait(100);
+            if (!fromTheMenu) {
+                steps << QStringLiteral("confirm");
+                menu = qobject_cast<Form1*>(navigator.find(Screen::Menu));
+                choose(menu, menu->Option2);
+                QTest::qWait(100);
+            }
+            steps << QStringLiteral("close box");
+            pressCloseBox(navigator.find(fromTheMenu ? Screen::Menu : Screen::LBend));
+        });
+        QTimer::singleShot(10000, this, [] { QApplication::exit(1); });
+
+        QApplication::setQuitOnLastWindowClosed(true);
+        const int exitCode = QApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(false);
+        disconnect(ended);
+
+        QCOMPARE(exitCode, 0);
+        QStringList expected = {"key", "confirm", "back"};
+        if (!fromTheMenu)
+            expected << "confirm";
+        expected << "close box" << "ended";
+        QCOMPARE(steps, expected);
+        QCOMPARE(openWindows(), 0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    NavigationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_navigation.moc"

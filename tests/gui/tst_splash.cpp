@@ -1,0 +1,184 @@
+#include "shell/Fonts.h"
+#include "shell/Form1.h"
+#include "shell/Navigator.h"
+#include "shell/frmSplash.h"
+#include "support/Windows.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+using namespace natcomp;
+
+class SplashTest : public QObject {
+    Q_OBJECT
+
+    Navigator navigator;
+
+    frmSplash* start()
+    {
+        navigator.start();
+        auto* splash = qobject_cast<frmSplash*>(navigator.find(Screen::Splash));
+        [&] {
+            QVERIFY(splash);
+            QVERIFY(QTest::qWaitForWindowActive(splash));
+        }();
+        return splash;
+    }
+
+    static QList<Form1*> menus()
+    {
+        QList<Form1*> all;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<Form1*>(w))
+                all << menu;
+        return all;
+    }
+
+    static QColor colourOf(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+
+private slots:
+    void cleanup() { deleteScreens(); }
+
+    void looksAsDesigned()
+    {
+        frmSplash* s = start();
+        QCOMPARE(s->size(), QSize(527, 166));
+        QCOMPARE(s->minimumSize(), s->maximumSize());
+        QCOMPARE(s->windowType(), Qt::SplashScreen);  // no taskbar entry
+        QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(s->frameGeometry().center(), s->screen()->availableGeometry().center());
+        QCOMPARE(s->Frame1->geometry(), s->rect());
+        QCOMPARE(s->Timer1->interval(), 1500);
+        QVERIFY(s->Timer1->isActive());
+
+        QCOMPARE(s->lblProductName->text(), QStringLiteral("自然补偿推力计算"));
+        QCOMPARE(s->lblCompanyProduct->text(), QStringLiteral("natcomp"));
+        QCOMPARE(s->Label1->text(), QStringLiteral("有问题及建议请与我联系我！！"));
+        QCOMPARE(s->Label2->text(), QStringLiteral("natcomp 开发组  2026年12月"));
+        QCOMPARE(s->Label3->text(), QStringLiteral("问题与建议：见项目主页"));
+        QCOMPARE(s->lblWarning->text(),
+                 QStringLiteral("郑重警告：使用前请仔细校核，由于使用本程序引起不预料后果，概不负责！！"));
+        QCOMPARE(colourOf(s->lblWarning), QColor(255, 0, 0));
+        QCOMPARE(colourOf(s->Label1), QColor(0, 0, 255));
+
+        // The light orange copy of "welcome" lies partly over the other one.
+        QCOMPARE(s->Label5->text(), QStringLiteral("welcome"));
+        QCOMPARE(s->Label4->text(), QStringLiteral("welcome"));
+        QCOMPARE(colourOf(s->Label4), QColor(255, 192, 128));
+        QVERIFY(s->Label4->font().bold() && s->Label4->font().italic());
+        QVERIFY(s->Label4->geometry().intersects(s->Label5->geometry()));
+        QVERIFY(s->Label4->geometry() != s->Label5->geometry());
+        const QObjectList order = s->Frame1->children();
+        QVERIFY(order.indexOf(s->Label4) > order.indexOf(s->Label5));
+
+        for (QLabel* label : s->findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width()
+                         && metrics.height() <= label->height(),
+                     qPrintable(label->text()));
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(s->Frame1->focusPolicy(), Qt::NoFocus);
+    }
+
+    void withoutInputTheMenuFollowsAfterOneAndAHalfSeconds()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<frmSplash> s = start();
+        QTRY_VERIFY_WITH_TIMEOUT(navigator.find(Screen::Menu), 5000);
+        QVERIFY(clock.elapsed() >= 1490);
+        QVERIFY(navigator.find(Screen::Splash) == nullptr);
+        QTRY_VERIFY(s.isNull());
+        QCOMPARE(menus().size(), 1);
+    }
+
+    void keyThatTypesDismissesOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("dismisses");
+        QTest::newRow("letter") << int(Qt::Key_A) << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << false;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << false;
+    }
+
+    void keyThatTypesDismissesOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, dismisses);
+        QPointer<frmSplash> s = start();
+        QTest::keyClick(s, Qt::Key(key));
+        if (!dismisses) {
+            QVERIFY(s && s->isVisible());
+            QVERIFY(navigator.find(Screen::Menu) == nullptr);
+            return;
+        }
+        QWidget* menu = navigator.find(Screen::Menu);
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTRY_VERIFY(s.isNull());
+        QTest::qWait(1800);  // past the timer's moment
+        QCOMPARE(menus(), QList<Form1*>{qobject_cast<Form1*>(menu)});
+        QVERIFY(menu->isVisible());
+    }
+
+    void menuLeftBeforeTheTimerStaysClosed()
+    {
+        QPointer<frmSplash> s = start();
+        QTest::keyClick(s, Qt::Key_A);
+        navigator.find(Screen::Menu)->close();
+        QTest::qWait(1800);
+        QVERIFY(navigator.find(Screen::Menu) == nullptr);
+        QTRY_VERIFY(menus().isEmpty());
+    }
+
+    void labelClickKeepsTheSplashFrameClickDismissesIt()
+    {
+        QPointer<frmSplash> s = start();
+        for (QLabel* label : s->findChildren<QLabel*>()) {
+            QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+            QVERIFY2(s->isVisible(), qPrintable(label->text()));
+        }
+        // Pressed on a label, released on the free area: no click on the frame.
+        const QPoint free(s->Frame1->width() - 6, 6);
+        QVERIFY(s->Frame1->childAt(free) == nullptr);
+        QTest::mousePress(s->lblWarning, Qt::LeftButton);
+        QTest::mouseRelease(s->Frame1, Qt::LeftButton, {}, free);
+        QVERIFY(s->isVisible());
+        QVERIFY(navigator.find(Screen::Menu) == nullptr);
+
+        QTest::mouseClick(s->Frame1, Qt::LeftButton, {}, free);
+        QVERIFY(navigator.find(Screen::Menu));
+        QTRY_VERIFY(s.isNull());
+        QCOMPARE(menus().size(), 1);
+    }
+
+    void closeRequestDoesNotEndTheSplash()
+    {
+        QPointer<frmSplash> s = start();
+        pressCloseBox(s);
+        QVERIFY(s->isVisible());
+        QVERIFY(navigator.find(Screen::Menu) == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(navigator.find(Screen::Menu), 5000);
+        QTRY_VERIFY(s.isNull());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    SplashTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_splash.moc"
