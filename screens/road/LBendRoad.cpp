@@ -1,6 +1,8 @@
 #include "screens/road/LBendRoad.h"
 
 #include "modules/dianbujisuan.h"
+#include "screens/road/BendChecks.h"
+#include "screens/road/Failure.h"
 #include "screens/road/Messages.h"
 #include "screens/road/PipeCatalogue.h"
 #include "shell/runtime/NumberText.h"
@@ -8,17 +10,6 @@
 #include <cmath>
 
 namespace natcomp {
-
-namespace {
-
-LBendResult failure(const char* message)
-{
-    LBendResult result;
-    result.message = message;
-    return result;
-}
-
-}  // namespace
 
 double shortArmMinimum(float longArm, double unitElongation, double outsideDiameter)
 {
@@ -28,10 +19,10 @@ double shortArmMinimum(float longArm, double unitElongation, double outsideDiame
 LBendResult calculateLBend(const LBendInput& in)
 {
     if (!allNumericTexts({in.medium, in.ambient, in.l1, in.l2, in.diameter, in.wall}))
-        return failure(messages::kDataWrong);
+        return failure<LBendResult>(messages::kDataWrong);
     const auto properties = lookUpMaterial(in.medium, in.material);
     if (!properties)
-        return failure(messages::kNoTemperatureData);
+        return failure<LBendResult>(messages::kNoTemperatureData);
 
     const double l1 = toDouble(in.l1);
     const double l2 = toDouble(in.l2);
@@ -39,33 +30,25 @@ LBendResult calculateLBend(const LBendInput& in)
     const double s = toDouble(in.wall);
     const double tMedium = toDouble(in.medium);
     const double tAmbient = toDouble(in.ambient);
-    if (!(l1 > 0) || !(l2 > 0))
-        return failure(messages::kLengthWrong);
-    if (!pipeSizeValid(d, s))
-        return failure(messages::kPipeSizeWrong);
-    if (tMedium < tAmbient)
-        return failure(messages::kMediumBelowAmbient);
-    const auto l1Single = toSingle(l1);
-    const auto l2Single = toSingle(l2);
-    const auto tMediumSingle = toSingle(tMedium);
-    const auto tAmbientSingle = toSingle(tAmbient);
-    if (!l1Single || !l2Single || !tMediumSingle || !tAmbientSingle)
-        return failure(messages::kOutOfRange);
+    if (const char* message = checkBendInputs({l1, l2}, d, s, tMedium, tAmbient))
+        return failure<LBendResult>(message);
+    const auto l1Single = static_cast<float>(l1);
+    const auto l2Single = static_cast<float>(l2);
 
     const double section = pipeSection(d, s);
     const double e = unitElongation(tMedium, tAmbient, properties->alpha);
 
     Value fx;
     Value fy;
-    ltuili(fx, fy, *l1Single, *l2Single, *tMediumSingle, *tAmbientSingle, properties->modulus, section,
-           properties->alpha);
+    ltuili(fx, fy, l1Single, l2Single, static_cast<float>(tMedium), static_cast<float>(tAmbient),
+           properties->modulus, section, properties->alpha);
 
-    const bool l1Long = *l1Single > *l2Single;
-    const float longArm = l1Long ? *l1Single : *l2Single;
-    const float shortArm = l1Long ? *l2Single : *l1Single;
+    const bool l1Long = l1Single > l2Single;
+    const float longArm = l1Long ? l1Single : l2Single;
+    const float shortArm = l1Long ? l2Single : l1Single;
     const auto minimum = toSingle(shortArmMinimum(longArm, e, d));
     if (!std::isfinite(toDouble(fx)) || !std::isfinite(toDouble(fy)) || !minimum)
-        return failure(messages::kOutOfRange);
+        return failure<LBendResult>(messages::kOutOfRange);
 
     LBendResult result;
     result.fx = formatFixed2(toDouble(fx));

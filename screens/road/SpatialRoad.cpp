@@ -1,5 +1,6 @@
 #include "screens/road/SpatialRoad.h"
 
+#include "screens/road/Failure.h"
 #include "screens/road/Messages.h"
 #include "screens/road/PipeCatalogue.h"
 #include "screens/road/SpatialCriterion.h"
@@ -17,13 +18,6 @@ constexpr const char* kNodeCountWrong = "节点个数有误";
 constexpr const char* kNodeCoordinatesWrong = "节点坐标有误";
 constexpr const char* kStraightLine = "不能计算一条直线";
 constexpr const char* kScratchFileFailed = "无法读写临时文件：";
-
-SpatialResult failure(const std::string& message)
-{
-    SpatialResult result;
-    result.message = message;
-    return result;
-}
 
 // The typed text with its lines separated by CR LF.
 std::string withCrLf(const std::string& text)
@@ -80,25 +74,25 @@ const std::vector<std::string>& nominalDiameters()
 SpatialResult calculateSpatial(const SpatialInput& in)
 {
     if (!allNumericTexts({in.diameter, in.nodeCount, in.ambient, in.medium}))
-        return failure(messages::kDataWrong);
+        return failure<SpatialResult>(messages::kDataWrong);
     const auto properties = lookUpMaterial(in.medium, in.material);
     if (!properties)
-        return failure(messages::kNoTemperatureData);
+        return failure<SpatialResult>(messages::kNoTemperatureData);
     const double count = toDouble(in.nodeCount);
     if (count < 0)
-        return failure(kNodeCountWrong);
+        return failure<SpatialResult>(kNodeCountWrong);
     const double d = toDouble(in.diameter);
     if (!(d > 0))
-        return failure(messages::kDataWrong);
+        return failure<SpatialResult>(messages::kDataWrong);
 
     if (!writeTextLine(in.scratchPath, withCrLf(in.coordinates)))
-        return failure(kScratchFileFailed + in.scratchPath);
+        return failure<SpatialResult>(kScratchFileFailed + in.scratchPath);
     const auto text = readText(in.scratchPath);
     if (!text)
-        return failure(kScratchFileFailed + in.scratchPath);
+        return failure<SpatialResult>(kScratchFileFailed + in.scratchPath);
     const auto legs = readLegs(*text, count);
     if (!legs)
-        return failure(kNodeCoordinatesWrong);
+        return failure<SpatialResult>(kNodeCoordinatesWrong);
 
     double sx = 0, sy = 0, sz = 0;
     double ax = 0, ay = 0, az = 0;
@@ -115,13 +109,13 @@ SpatialResult calculateSpatial(const SpatialInput& in)
     const double developed = (ax + ay) + az;
     const double straight = std::pow(sx * sx + sy * sy + sz * sz, 0.5);
     if (!std::isfinite(developed) || !std::isfinite(straight))
-        return failure(messages::kOutOfRange);
+        return failure<SpatialResult>(messages::kOutOfRange);
     if (straight == developed)
-        return failure(kStraightLine);
+        return failure<SpatialResult>(kStraightLine);
     const double elongation = ((straight * toDouble(properties->alpha)) * 1e-4) * (tMedium - tAmbient);
     const double figure = spatialFigure(d, elongation, developed, straight);
     if (!std::isfinite(figure))
-        return failure(messages::kOutOfRange);
+        return failure<SpatialResult>(messages::kOutOfRange);
 
     SpatialResult result;
     result.figure = formatFixed2(figure);
