@@ -1,7 +1,7 @@
 #include "screens/Form3.h"
-#include "shell/Fonts.h"
 #include "shell/Navigator.h"
 #include "support/ModalCatcher.h"
+#include "support/ScreenTesting.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,24 +16,7 @@ class Form3Test : public QObject {
 
     Navigator navigator;
 
-    Form3* open()
-    {
-        auto* form = qobject_cast<Form3*>(navigator.show(Screen::LBend));
-        [&] { QVERIFY(QTest::qWaitForWindowActive(form)); }();
-        return form;
-    }
-
-    static void type(QWidget* w, const QString& text)
-    {
-        w->setFocus();
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            list->lineEdit()->clear();
-        else
-            qobject_cast<QLineEdit*>(w)->clear();
-        QTest::keyClicks(w, text);
-    }
-
-    static QColor colourOf(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+    Form3* open() { return openScreen<Form3>(navigator, Screen::LBend); }
 
 private slots:
     void initialState()
@@ -49,7 +32,7 @@ private slots:
         QCOMPARE(f->lbljgx->text(), QStringLiteral("0.00"));
         QCOMPARE(f->lbldb->text(), QString());
         QCOMPARE(f->lbljg3->text(), QStringLiteral("合格"));
-        QCOMPARE(colourOf(f->lbljg3), QColor(0, 64, 0));
+        QCOMPARE(textColour(f->lbljg3), QColor(0, 64, 0));
         QCOMPARE(f->txtl1->accessibleName(), QStringLiteral("L1 (m)"));
         QCOMPARE(f->lbldb->accessibleDescription(), QStringLiteral("短臂长"));
         QVERIFY(f->Command1->isDefault());
@@ -73,30 +56,30 @@ private slots:
     void typedTextsReachTheCalculationAndEnterCalculates()
     {
         Form3* f = open();
-        type(f->txtjw1, "100");
-        type(f->txtl1, "1");
-        type(f->txtl2, "30");
-        type(f->cbowj1, "108");
-        type(f->cbobh1, "4");
+        typeInto(f->txtjw1, "100");
+        typeInto(f->txtl1, "1");
+        typeInto(f->txtl2, "30");
+        typeInto(f->cbowj1, "108");
+        typeInto(f->cbobh1, "4");
         QTest::keyClick(f->cbobh1, Qt::Key_Return);
         QCOMPARE(f->lbljgx->text(), QStringLiteral("3402.15"));
         QCOMPARE(f->lbljgy->text(), QStringLiteral("-10.02"));
         QCOMPARE(f->lbldb->text(), QStringLiteral("3.57"));
         QCOMPARE(f->lbljg3->text(), QStringLiteral("不合格"));
-        QCOMPARE(colourOf(f->lbljg3), QColor(255, 0, 0));
+        QCOMPARE(textColour(f->lbljg3), QColor(255, 0, 0));
         QCOMPARE(f->cbobh1->count(), 13);  // typed texts are not added to the list
 
-        type(f->txtl1, "4");
-        type(f->txtl2, "6");
+        typeInto(f->txtl1, "4");
+        typeInto(f->txtl2, "6");
         QTest::keyClick(f->txtl2, Qt::Key_Return);
         QCOMPARE(f->lbljgx->text(), QStringLiteral("26.49"));
         QCOMPARE(f->lbljgy->text(), QStringLiteral("-13.12"));
         QCOMPARE(f->lbldb->text(), QStringLiteral("1.60"));
         QCOMPARE(f->lbljg3->text(), QStringLiteral("合格"));
-        QCOMPARE(colourOf(f->lbljg3), QColor(0, 64, 0));
+        QCOMPARE(textColour(f->lbljg3), QColor(0, 64, 0));
 
         ModalCatcher catcher;
-        type(f->txtl1, "abc");
+        typeInto(f->txtl1, "abc");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts(), QStringList{QStringLiteral("数据有误")});
         QCOMPARE(catcher.seen[0].title, QStringLiteral("自然补偿"));
@@ -104,8 +87,8 @@ private slots:
         QCOMPARE(f->lbljgx->text(), QStringLiteral("26.49"));
         QCOMPARE(f->lbldb->text(), QStringLiteral("1.60"));
 
-        type(f->txtl1, "4");
-        type(f->txtjw1, "80");
+        typeInto(f->txtl1, "4");
+        typeInto(f->txtjw1, "80");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("未有对应温度数据"));
         QCOMPARE(f->lbljgx->text(), QStringLiteral("26.49"));
@@ -115,22 +98,10 @@ private slots:
     void escapeLeavesTheScreen()
     {
         Form3* f = open();
-        QPointer<Form3> guard(f);
-        QTest::keyClick(f->txtl1, Qt::Key_Escape);
-        QVERIFY(navigator.find(Screen::LBend) == nullptr);
-        QTRY_VERIFY(guard.isNull());
-        if (QWidget* menu = navigator.find(Screen::Menu))
-            menu->close();
+        checkEscapeLeaves(navigator, Screen::LBend, f->txtl1);
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    Form3Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+NATCOMP_SCREEN_TEST_MAIN(Form3Test)
 
 #include "tst_form3.moc"

@@ -1,7 +1,7 @@
 #include "screens/Form4.h"
-#include "shell/Fonts.h"
 #include "shell/Navigator.h"
 #include "support/ModalCatcher.h"
+#include "support/ScreenTesting.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,24 +18,7 @@ class Form4Test : public QObject {
 
     Navigator navigator;
 
-    Form4* open()
-    {
-        auto* form = qobject_cast<Form4*>(navigator.show(Screen::ZBend));
-        [&] { QVERIFY(QTest::qWaitForWindowActive(form)); }();
-        return form;
-    }
-
-    static void type(QWidget* w, const QString& text)
-    {
-        w->setFocus();
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            list->lineEdit()->clear();
-        else
-            qobject_cast<QLineEdit*>(w)->clear();
-        QTest::keyClicks(w, text);
-    }
-
-    static QColor colourOf(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+    Form4* open() { return openScreen<Form4>(navigator, Screen::ZBend); }
 
 private slots:
     void initialState()
@@ -54,14 +37,14 @@ private slots:
         QCOMPARE(materials, (QStringList{"20", "Q235-A", "10"}));
         for (QLabel* value : {f->lbljgx, f->lbljgy, f->lbljgduanbi}) {
             QCOMPARE(value->text(), QStringLiteral("0.00"));
-            QCOMPARE(colourOf(value), QColor(255, 0, 255));
+            QCOMPARE(textColour(value), QColor(255, 0, 255));
         }
         QCOMPARE(f->lblhg->text(), QStringLiteral("合格"));
-        QCOMPARE(colourOf(f->lblhg), QColor(0, 64, 0));
+        QCOMPARE(textColour(f->lblhg), QColor(0, 64, 0));
         QCOMPARE(f->Label17->text(), QStringLiteral("l2max= "));
         QCOMPARE(f->Label15->text(), QStringLiteral("自然补偿："));
         QCOMPARE(f->Label15->toolTip(), QStringLiteral("有毛病不能用！！"));
-        QCOMPARE(colourOf(f->Label15), QColor(0, 0, 255));
+        QCOMPARE(textColour(f->Label15), QColor(0, 0, 255));
         QCOMPARE(f->Label15->font().family(), QStringLiteral("楷体_GB2312"));
         QCOMPARE(f->Label15->font().pointSizeF(), 10.5);
         QCOMPARE(f->txtl3->accessibleName(), QStringLiteral("L3 (m)"));
@@ -91,31 +74,31 @@ private slots:
     void typedTextsReachTheCalculationAndEnterCalculates()
     {
         Form4* f = open();
-        type(f->txtl1, "2");
-        type(f->txtl2, "1");
-        type(f->txtl3, "20");
-        type(f->cbowj2, "108");
-        type(f->cbobh2, "4");
-        type(f->txtjw, "100");
+        typeInto(f->txtl1, "2");
+        typeInto(f->txtl2, "1");
+        typeInto(f->txtl3, "20");
+        typeInto(f->cbowj2, "108");
+        typeInto(f->cbobh2, "4");
+        typeInto(f->txtjw, "100");
         QTest::keyClick(f->txtjw, Qt::Key_Return);
         QCOMPARE(f->lbljgx->text(), QStringLiteral("510.05"));
         QCOMPARE(f->lbljgy->text(), QStringLiteral("12.47"));
         QCOMPARE(f->lbljgduanbi->text(), QStringLiteral("1.08"));
         QCOMPARE(f->lblhg->text(), QStringLiteral("不合格"));
-        QCOMPARE(colourOf(f->lblhg), QColor(255, 0, 0));
+        QCOMPARE(textColour(f->lblhg), QColor(255, 0, 0));
 
-        type(f->txtl1, "4");
-        type(f->txtl2, "3");
-        type(f->txtl3, "6");
+        typeInto(f->txtl1, "4");
+        typeInto(f->txtl2, "3");
+        typeInto(f->txtl3, "6");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(f->lbljgx->text(), QStringLiteral("46.65"));
         QCOMPARE(f->lbljgy->text(), QStringLiteral("21.19"));
         QCOMPARE(f->lbljgduanbi->text(), QStringLiteral("0.83"));
         QCOMPARE(f->lblhg->text(), QStringLiteral("合格"));
-        QCOMPARE(colourOf(f->lblhg), QColor(0, 64, 0));
+        QCOMPARE(textColour(f->lblhg), QColor(0, 64, 0));
 
         ModalCatcher catcher;
-        type(f->txthw, "");
+        typeInto(f->txthw, "");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts(), QStringList{QStringLiteral("数据有误")});
         QCOMPARE(catcher.seen[0].title, QStringLiteral("自然补偿"));
@@ -123,14 +106,14 @@ private slots:
         QCOMPARE(f->lbljgx->text(), QStringLiteral("46.65"));
         QCOMPARE(f->lbljgduanbi->text(), QStringLiteral("0.83"));
 
-        type(f->txthw, "20");
-        type(f->cbocz2, "10");
-        type(f->txtjw, "80");
+        typeInto(f->txthw, "20");
+        typeInto(f->cbocz2, "10");
+        typeInto(f->txtjw, "80");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("未有对应温度数据"));
 
-        type(f->txtjw, "100");
-        type(f->txtl2, "0");
+        typeInto(f->txtjw, "100");
+        typeInto(f->txtl2, "0");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("长度数据有误"));
         QCOMPARE(f->lbljgy->text(), QStringLiteral("21.19"));
@@ -141,22 +124,10 @@ private slots:
     void escapeLeavesTheScreen()
     {
         Form4* f = open();
-        QPointer<Form4> guard(f);
-        QTest::keyClick(f->txtl2, Qt::Key_Escape);
-        QVERIFY(navigator.find(Screen::ZBend) == nullptr);
-        QTRY_VERIFY(guard.isNull());
-        if (QWidget* menu = navigator.find(Screen::Menu))
-            menu->close();
+        checkEscapeLeaves(navigator, Screen::ZBend, f->txtl2);
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    Form4Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+NATCOMP_SCREEN_TEST_MAIN(Form4Test)
 
 #include "tst_form4.moc"

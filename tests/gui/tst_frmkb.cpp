@@ -1,7 +1,7 @@
 #include "screens/Frmkb.h"
-#include "shell/Fonts.h"
 #include "shell/Navigator.h"
 #include "support/ModalCatcher.h"
+#include "support/ScreenTesting.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,19 +37,7 @@ class FrmkbTest : public QObject {
     Frmkb* open()
     {
         QDir(scratchFolder()).removeRecursively();
-        auto* form = qobject_cast<Frmkb*>(navigator.show(Screen::Spatial));
-        [&] { QVERIFY(QTest::qWaitForWindowActive(form)); }();
-        return form;
-    }
-
-    static void type(QWidget* w, const QString& text)
-    {
-        w->setFocus();
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            list->lineEdit()->clear();
-        else
-            qobject_cast<QLineEdit*>(w)->clear();
-        QTest::keyClicks(w, text);
+        return openScreen<Frmkb>(navigator, Screen::Spatial);
     }
 
     // Types the lines into the coordinate box, pressing Enter between them.
@@ -66,13 +54,11 @@ class FrmkbTest : public QObject {
 
     static void typeExample(Frmkb* f, const QString& diameter)
     {
-        type(f->txtjw, "200");
-        type(f->cbodn, diameter);
-        type(f->txtjs, "6");
+        typeInto(f->txtjw, "200");
+        typeInto(f->cbodn, diameter);
+        typeInto(f->txtjs, "6");
         typeLines(f->txtxs, {"5,0,0", "0,3,0", "0,0,2", "4,0,0", "0,-3,0", "6,0,0"});
     }
-
-    static QColor colourOf(QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -103,14 +89,14 @@ private slots:
         QCOMPARE(f->Frame5->toolTip(), QStringLiteral("未进行推力计算！！！"));
 
         QCOMPARE(f->lbljg1->text(), QStringLiteral("结 果"));
-        QCOMPARE(colourOf(f->lbljg1), QColor(0, 0, 255));
+        QCOMPARE(textColour(f->lbljg1), QColor(0, 0, 255));
         QCOMPARE(f->lblfh->text(), QStringLiteral(">"));
-        QCOMPARE(colourOf(f->lblfh), QColor(0, 0, 255));
+        QCOMPARE(textColour(f->lblfh), QColor(0, 0, 255));
         QCOMPARE(f->Label12->text(), QStringLiteral("20.8"));
         QCOMPARE(f->lbljg2->text(), QStringLiteral("不合格"));
-        QCOMPARE(colourOf(f->lbljg2), QColor(255, 0, 0));
+        QCOMPARE(textColour(f->lbljg2), QColor(255, 0, 0));
         QCOMPARE(f->lblxs->text(), QString());
-        QCOMPARE(colourOf(f->lblxs), QColor(192, 0, 192));
+        QCOMPARE(textColour(f->lblxs), QColor(192, 0, 192));
 
         QCOMPARE(f->txtjw->accessibleName(), QStringLiteral("介质温度"));
         QCOMPARE(f->cbodn->accessibleName(), QStringLiteral("公称直径"));
@@ -165,25 +151,25 @@ private slots:
         QCOMPARE(f->lbljg1->text(), QStringLiteral("5.72"));
         QCOMPARE(f->lblfh->text(), QStringLiteral("≤"));
         QCOMPARE(f->lbljg2->text(), QStringLiteral("补偿合格"));
-        QCOMPARE(colourOf(f->lbljg2), QColor(0, 64, 0));
+        QCOMPARE(textColour(f->lbljg2), QColor(0, 64, 0));
         QCOMPARE(f->lblxs->text(), QStringLiteral("推力未算"));
-        QCOMPARE(colourOf(f->lblxs), QColor(192, 0, 192));  // an adequate verdict sets no colour
+        QCOMPARE(textColour(f->lblxs), QColor(192, 0, 192));  // an adequate verdict sets no colour
 
-        type(f->cbodn, "500");
+        typeInto(f->cbodn, "500");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(f->lbljg1->text(), QStringLiteral("28.61"));
         QCOMPARE(f->lblfh->text(), QStringLiteral(">"));
         QCOMPARE(f->lbljg2->text(), QStringLiteral("自然补偿"));
-        QCOMPARE(colourOf(f->lbljg2), QColor(255, 0, 0));
+        QCOMPARE(textColour(f->lbljg2), QColor(255, 0, 0));
         QCOMPARE(f->lblxs->text(), QStringLiteral("不合格 "));
-        QCOMPARE(colourOf(f->lblxs), QColor(255, 0, 0));
+        QCOMPARE(textColour(f->lblxs), QColor(255, 0, 0));
 
-        type(f->cbodn, "100");
+        typeInto(f->cbodn, "100");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(f->lbljg2->text(), QStringLiteral("补偿合格"));
-        QCOMPARE(colourOf(f->lbljg2), QColor(0, 64, 0));
+        QCOMPARE(textColour(f->lbljg2), QColor(0, 64, 0));
         QCOMPARE(f->lblxs->text(), QStringLiteral("推力未算"));
-        QCOMPARE(colourOf(f->lblxs), QColor(255, 0, 0));
+        QCOMPARE(textColour(f->lblxs), QColor(255, 0, 0));
         f->close();
     }
 
@@ -197,8 +183,8 @@ private slots:
         QVERIFY(!catcher.seen[0].hasIcon);
         QVERIFY(!QFile::exists(scratchFolder()));
 
-        type(f->txtjw, "200");
-        type(f->txtjs, "2");
+        typeInto(f->txtjw, "200");
+        typeInto(f->txtjs, "2");
         typeLines(f->txtxs, {"5,0,0", "3,0,0"});
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("不能计算一条直线"));
@@ -211,22 +197,10 @@ private slots:
     void escapeLeavesTheScreen()
     {
         Frmkb* f = open();
-        QPointer<Frmkb> guard(f);
-        QTest::keyClick(f->txtxs, Qt::Key_Escape);
-        QVERIFY(navigator.find(Screen::Spatial) == nullptr);
-        QTRY_VERIFY(guard.isNull());
-        if (QWidget* menu = navigator.find(Screen::Menu))
-            menu->close();
+        checkEscapeLeaves(navigator, Screen::Spatial, f->txtxs);
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    FrmkbTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+NATCOMP_SCREEN_TEST_MAIN(FrmkbTest)
 
 #include "tst_frmkb.moc"

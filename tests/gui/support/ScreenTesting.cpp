@@ -1,0 +1,37 @@
+#include "ScreenTesting.h"
+
+#include "shell/Fonts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+
+void typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    if (auto* list = qobject_cast<QComboBox*>(box))
+        list->lineEdit()->clear();
+    else if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->clear();
+    QTest::keyClicks(box, text);
+}
+
+QColor textColour(const QWidget* label) { return label->palette().color(QPalette::WindowText); }
+
+void checkEscapeLeaves(natcomp::Navigator& navigator, natcomp::Screen screen, QWidget* input)
+{
+    QPointer<QWidget> calculator(input->window());
+    QTest::keyClick(input, Qt::Key_Escape);
+    QVERIFY(navigator.find(screen) == nullptr);
+    QVERIFY(navigator.find(natcomp::Screen::Menu) != nullptr);
+    QTRY_VERIFY(calculator.isNull());
+    navigator.find(natcomp::Screen::Menu)->close();
+}
+
+int runScreenTest(QObject& test, int argc, char* argv[])
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    natcomp::installFontSubstitutions();
+    return QTest::qExec(&test, argc, argv);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/Navigator.h"
+
+#include <QColor>
+#include <QString>
+#include <QtTest>
+
+class QObject;
+class QWidget;
+
+// Replaces the text of a text box or an editable list by typing.
+void typeInto(QWidget* box, const QString& text);
+
+// The text colour of a label.
+QColor textColour(const QWidget* label);
+
+// Opens a screen through the navigator and waits until it is active.
+template <class Window>
+Window* openScreen(natcomp::Navigator& navigator, natcomp::Screen screen)
+{
+    auto* window = qobject_cast<Window*>(navigator.show(screen));
+    [&] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
+    return window;
+}
+
+// Esc in one of a calculator's inputs: the calculator closes and is
+// destroyed. The menu it brings back is closed again.
+void checkEscapeLeaves(natcomp::Navigator& navigator, natcomp::Screen screen, QWidget* input);
+
+// Runs a window test on an application set up as the program sets it up,
+// but one that stays alive when its windows close.
+int runScreenTest(QObject& test, int argc, char* argv[]);
+
+#define NATCOMP_SCREEN_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char* argv[])                                                                                \
+    {                                                                                                               \
+        QApplication app(argc, argv);                                                                               \
+        TestClass test;                                                                                             \
+        return runScreenTest(test, argc, argv);                                                                     \
+    }
