@@ -68,10 +68,11 @@ form2::form2(Navigator& navigator)
     Frame4->setGeometry(132, 376, 204, 168);
     Frame4->setFont(caption);
     setTextColour(Frame4, kRed);
-    Label10 = makeLabel(Frame4, QStringLiteral("Fx="), {8, 34, 32, 24}, text, kBlue);
-    lbljg = makeResultLabel(Frame4, QStringLiteral("0.00"), {40, 34, 128, 24}, figure, kPurple,
+    // The thrust shows all its digits: up to 21 characters.
+    Label10 = makeLabel(Frame4, QStringLiteral("Fx="), {6, 34, 26, 24}, figure, kBlue);
+    lbljg = makeResultLabel(Frame4, QStringLiteral("0.00"), {32, 34, 150, 24}, figure, kPurple,
                             QStringLiteral("Fx"));
-    Label12 = makeLabel(Frame4, QStringLiteral("Kgf"), {168, 34, 32, 24}, text, kBlue);
+    Label12 = makeLabel(Frame4, QStringLiteral("Kgf"), {182, 34, 22, 24}, figure, kBlue);
     lblew = makeResultLabel(Frame4, QStringLiteral("自然补偿"), {8, 74, 188, 26}, caption, kBlue,
                             QStringLiteral("结论"));
     lblmy = makeResultLabel(Frame4, QString(), {8, 114, 188, 26}, caption, kRed, QStringLiteral("备注"));
