@@ -105,7 +105,7 @@ form2::form2(Navigator& navigator)
     setBackButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &form2::calculate);
 
-    const QList<QWidget*> focusOrder = {cbowj, cbobh, cbocz, txtl,     txtl1,    txtb,   txth,    txtjw,
+    const QList<QWidget*> focusOrder = {cbowj, cbobh,    cbocz,    txtl,  txtl1,   txtb,    txth,   txtjw,
                                         txthw, Command1, Command2, txtlj, Option1, Option2, Option3};
     for (int i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
