@@ -71,9 +71,8 @@ void Form1::confirm()
     for (const auto& [option, screen] : choices) {
         if (!option->isChecked())
             continue;
-        // The menu gives way only to a screen that opened.
-        if (navigator_.show(screen))
-            close();
+        navigator_.show(screen);
+        close();
         return;
     }
 }

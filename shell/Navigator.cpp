@@ -3,6 +3,8 @@
 #include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/Frmkb.h"
+#include "screens/form2.h"
+#include "screens/frmtb.h"
 #include "shell/Form1.h"
 #include "shell/frmSplash.h"
 
@@ -25,6 +27,11 @@ void Navigator::returnToMenu(QWidget* calculator)
 
 QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cast<int>(screen)); }
 
+QWidget* Navigator::showChart(const ChartInput& input, const QWidget* beside)
+{
+    return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside); });
+}
+
 QWidget* Navigator::create(Screen screen)
 {
     switch (screen) {
@@ -32,13 +39,15 @@ QWidget* Navigator::create(Screen screen)
         return new frmSplash(*this);
     case Screen::Menu:
         return new Form1(*this);
+    case Screen::SquareLoop:
+        return new form2(*this);
     case Screen::LBend:
         return new Form3(*this);
     case Screen::ZBend:
         return new Form4(*this);
     case Screen::Spatial:
         return new Frmkb(*this);
-    case Screen::SquareLoop:
+    case Screen::Chart:  // only through showChart, which has the texts it reads
         break;
     }
     return nullptr;

@@ -6,7 +6,9 @@ class QWidget;
 
 namespace natcomp {
 
-enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial };
+enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart };
+
+struct ChartInput;
 
 // The program's windows and the ways between them.
 class Navigator {
@@ -19,6 +21,9 @@ public:
     void returnToMenu(QWidget* calculator);
     // The open window of a screen, or nothing.
     QWidget* find(Screen screen) const;
+    // The square-loop chart: created beside the square-loop screen from its
+    // texts, or, while it is open, only brought to the front.
+    QWidget* showChart(const ChartInput& input, const QWidget* beside);
 
 private:
     QWidget* create(Screen screen);

@@ -1,4 +1,5 @@
 #include "screens/Form3.h"
+#include "screens/form2.h"
 #include "shell/Fonts.h"
 #include "shell/Form1.h"
 #include "shell/Navigator.h"
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 using namespace natcomp;
+
+Q_DECLARE_METATYPE(natcomp::Screen)
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -88,23 +91,34 @@ private slots:
         QVERIFY(m->isVisible());
     }
 
+    void enterOpensTheChosenScreenInPlaceOfTheMenu_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<Screen>("screen");
+        QTest::newRow("方形补偿") << 0 << Screen::SquareLoop;
+        QTest::newRow("L型补偿") << 1 << Screen::LBend;
+        QTest::newRow("Z型补偿") << 2 << Screen::ZBend;
+        QTest::newRow("空间补偿") << 3 << Screen::Spatial;
+    }
+
     void enterOpensTheChosenScreenInPlaceOfTheMenu()
     {
+        QFETCH(int, option);
+        QFETCH(Screen, screen);
         QPointer<Form1> m = openMenu();
-        choose(m, m->Option2);
-        auto* screen = qobject_cast<Form3*>(navigator.find(Screen::LBend));
-        QVERIFY(screen);
+        choose(m, QList<QRadioButton*>{m->Option1, m->Option2, m->Option3, m->Option6}[option]);
+        QVERIFY(navigator.find(screen));
         QVERIFY(navigator.find(Screen::Menu) == nullptr);
         QTRY_VERIFY(m.isNull());
         QCOMPARE(openWindows(), 1);
     }
 
-    void optionWithoutItsScreenYetKeepsTheMenu()
+    void enterOnAFreshMenuOpensTheSquareLoop()
     {
-        Form1* m = openMenu();
+        QPointer<Form1> m = openMenu();
         QTest::keyClick(m->Command1, Qt::Key_Return);
-        QVERIFY(m->isVisible());
-        QCOMPARE(navigator.find(Screen::Menu), m);
+        QVERIFY(qobject_cast<form2*>(navigator.find(Screen::SquareLoop)));
+        QTRY_VERIFY(m.isNull());
         QCOMPARE(openWindows(), 1);
     }
 

@@ -1,0 +1,161 @@
+#include "screens/form2.h"
+
+#include "screens/StraightLine.h"
+#include "screens/road/LoopChartRoad.h"
+#include "screens/road/PipeCatalogue.h"
+#include "screens/road/SquareLoopRoad.h"
+#include "shell/Dialogs.h"
+#include "shell/Fonts.h"
+#include "shell/Navigator.h"
+#include "shell/Widgets.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgWidget>
+
+namespace natcomp {
+
+namespace {
+
+constexpr Rgb kMagenta{255, 0, 255};
+constexpr Rgb kPurple{192, 0, 192};
+constexpr Rgb kBlue{0, 0, 255};
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+form2::form2(Navigator& navigator)
+    : CalculatorWindow(navigator, QStringLiteral("方形补偿器推力(弹性力)近似计算"), 538, 550)
+{
+    const QFont caption = kaiti(12);
+    const QFont small = kaiti(10.5);
+    const QFont text = songti(12);
+    const QFont figure = songti(10.5);
+    const QFont button = songti(9);
+
+    Picture1 = new QSvgWidget(QStringLiteral(":/diagrams/loop.svg"), this);
+    Picture1->setGeometry(16, 6, 505, 273);
+    // The leader to the left-hand guide, laid over the drawing.
+    Label13 = makeLabel(this, QStringLiteral("导向"), {58, 154, 40, 22}, small, kMagenta);
+    Line1 = new StraightLine(this, {58, 177}, {98, 177}, kMagenta);
+    Line2 = new StraightLine(this, {98, 177}, {114, 214}, kMagenta);
+
+    Frame2 = makeFrame(this, {6, 286, 120, 170});
+    Label1 = makeLabel(Frame2, QStringLiteral("L(m)"), {8, 12, 50, 24}, text);
+    txtl = makeTextBox(Frame2, QString(), {58, 10, 54, 28}, text, Label1->text());
+    Label2 = makeLabel(Frame2, QStringLiteral("L1(m)"), {8, 52, 50, 24}, text);
+    txtl1 = makeTextBox(Frame2, QString(), {58, 50, 54, 28}, text, Label2->text());
+    Label3 = makeLabel(Frame2, QStringLiteral("B(m)"), {8, 92, 50, 24}, text);
+    txtb = makeTextBox(Frame2, QString(), {58, 90, 54, 28}, text, Label3->text());
+    Label4 = makeLabel(Frame2, QStringLiteral("H(m)"), {8, 132, 50, 24}, text);
+    txth = makeTextBox(Frame2, QString(), {58, 130, 54, 28}, text, Label4->text());
+    Label5 = makeLabel(this, QStringLiteral("冷紧系数"), {8, 468, 70, 24}, caption);
+    txtlj = makeTextBox(this, QStringLiteral("1"), {78, 466, 48, 28}, text, Label5->text());
+
+    Frame3 = makeFrame(this, {132, 286, 204, 84});
+    Label6 = makeLabel(Frame3, QStringLiteral("介质温度"), {8, 10, 72, 24}, caption);
+    txtjw = makeTextBox(Frame3, QString(), {84, 8, 110, 28}, text, Label6->text());
+    Label7 = makeLabel(Frame3, QStringLiteral("环境温度"), {8, 48, 72, 24}, caption);
+    txthw = makeTextBox(Frame3, QString::fromLatin1(kInitialAmbient), {84, 46, 110, 28}, text, Label7->text());
+
+    Frame4 = new QGroupBox(QStringLiteral("结果"), this);
+    Frame4->setGeometry(132, 376, 204, 168);
+    Frame4->setFont(caption);
+    setTextColour(Frame4, kRed);
+    // The thrust shows all its digits: up to 21 characters.
+    Label10 = makeLabel(Frame4, QStringLiteral("Fx="), {6, 34, 26, 24}, figure, kBlue);
+    lbljg = makeResultLabel(Frame4, QStringLiteral("0.00"), {32, 34, 150, 24}, figure, kPurple,
+                            QStringLiteral("Fx"));
+    Label12 = makeLabel(Frame4, QStringLiteral("Kgf"), {182, 34, 22, 24}, figure, kBlue);
+    lblew = makeResultLabel(Frame4, QStringLiteral("自然补偿"), {8, 74, 188, 26}, caption, kBlue,
+                            QStringLiteral("结论"));
+    lblmy = makeResultLabel(Frame4, QString(), {8, 114, 188, 26}, caption, kRed, QStringLiteral("备注"));
+
+    Frame1 = makeFrame(this, {342, 286, 190, 124});
+    Label8 = makeLabel(Frame1, QStringLiteral("管道外径"), {8, 12, 70, 24}, caption);
+    cbowj = makeList(Frame1, outsideDiameters(), QString(), {80, 10, 100, 28}, text, Label8->text());
+    Label9 = makeLabel(Frame1, QStringLiteral("管道壁厚"), {8, 50, 70, 24}, caption);
+    cbobh = makeList(Frame1, wallThicknesses(), QString(), {80, 48, 100, 28}, text, Label9->text());
+    Label11 = makeLabel(Frame1, QStringLiteral("管道材质"), {8, 88, 70, 24}, caption);
+    cbocz = makeList(Frame1, loopMaterials(), QString::fromLatin1(kInitialMaterial), {80, 86, 100, 28}, text,
+                     Label11->text());
+
+    // One group: the three share this window as parent and nothing else here is an option button.
+    Option1 = new QRadioButton(QStringLiteral("不校核补偿"), this);
+    Option2 = new QRadioButton(QStringLiteral("利用空间补偿校核补偿"), this);
+    Option3 = new QRadioButton(QStringLiteral("参看图表"), this);
+    int optionTop = 418;
+    for (QRadioButton* option : {Option1, Option2, Option3}) {
+        option->setGeometry(346, optionTop, 186, 24);
+        option->setFont(small);
+        option->setAccessibleName(option->text());
+        optionTop += 26;
+    }
+    Option1->setChecked(true);
+
+    Command1 = makeButton(this, QStringLiteral("计算"), {346, 504, 86, 34}, button);
+    Command2 = makeButton(this, QStringLiteral("返回"), {442, 504, 86, 34}, button);
+    Command1->setDefault(true);
+    setBackButton(Command2);
+    connect(Command1, &QPushButton::clicked, this, &form2::calculate);
+
+    const QList<QWidget*> focusOrder = {cbowj, cbobh,    cbocz,    txtl,  txtl1,   txtb,    txth,   txtjw,
+                                        txthw, Command1, Command2, txtlj, Option1, Option2, Option3};
+    for (int i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    cbowj->setFocus();
+}
+
+SquareLoopInput form2::input() const
+{
+    const LoopOption option = Option2->isChecked()   ? LoopOption::SpatialCheck
+                              : Option3->isChecked() ? LoopOption::Chart
+                                                     : LoopOption::NotChecked;
+    return {textOf(txtl),  textOf(txtl1), textOf(txtb),  textOf(txth),  textOf(txtlj),
+            textOf(txtjw), textOf(txthw), textOf(cbowj), textOf(cbobh), textOf(cbocz), option};
+}
+
+ChartInput form2::chartInput() const { return {textOf(txtjw), textOf(cbocz), textOf(txthw), textOf(txtlj)}; }
+
+void form2::calculate()
+{
+    const SquareLoopResult result = calculateSquareLoop(input());
+    if (!result.message.empty()) {
+        showMessage(this, fromStd(result.message));
+        return;
+    }
+    lbljg->setText(fromStd(result.fx));
+    lblew->setText(fromStd(result.verdict));
+    if (result.note)
+        lblmy->setText(fromStd(*result.note));
+    if (result.showChart)
+        navigator().showChart(chartInput(), this);
+    if (result.askNominalDiameter) {
+        const CompensationVerdict verdict =
+            checkCompensation(result.check, askNominalDiameter(result.outsideDiameter));
+        lblew->setText(fromStd(verdict.verdict));
+        lblmy->setText(fromStd(verdict.note));
+    }
+}
+
+double form2::askNominalDiameter(double outsideDiameter)
+{
+    QString prompt = QString::fromUtf8(kNominalDiameterPrompt);
+    for (;;) {
+        const std::optional<QString> entry = askText(this, prompt, QString::fromUtf8(kNominalDiameterTitle),
+                                                     QString::fromUtf8(kNominalDiameterDefault));
+        const NominalDiameterAnswer answer =
+            judgeNominalDiameter(entry ? std::optional(entry->toStdString()) : std::nullopt, outsideDiameter);
+        if (answer.accepted)
+            return *answer.accepted;
+        prompt = fromStd(answer.prompt);
+    }
+}
+
+}  // namespace natcomp

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/CalculatorWindow.h"
+
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSvgWidget;
+
+namespace natcomp {
+
+class StraightLine;
+struct ChartInput;
+struct SquareLoopInput;
+
+// Square expansion loop screen: the loop's thrust, then, as chosen, no
+// check, the spatial compensation check or the chart of loop sizes.
+class form2 : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit form2(Navigator& navigator);
+
+    QSvgWidget* Picture1;
+    QLabel* Label13;
+    StraightLine* Line1;
+    StraightLine* Line2;
+    QFrame* Frame2;
+    QLabel* Label1;
+    QLineEdit* txtl;
+    QLabel* Label2;
+    QLineEdit* txtl1;
+    QLabel* Label3;
+    QLineEdit* txtb;
+    QLabel* Label4;
+    QLineEdit* txth;
+    QLabel* Label5;
+    QLineEdit* txtlj;
+    QFrame* Frame3;
+    QLabel* Label6;
+    QLineEdit* txtjw;
+    QLabel* Label7;
+    QLineEdit* txthw;
+    QGroupBox* Frame4;
+    QLabel* Label10;
+    QLabel* lbljg;
+    QLabel* Label12;
+    QLabel* lblew;
+    QLabel* lblmy;
+    QFrame* Frame1;
+    QLabel* Label8;
+    QComboBox* cbowj;
+    QLabel* Label9;
+    QComboBox* cbobh;
+    QLabel* Label11;
+    QComboBox* cbocz;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QRadioButton* Option3;
+    QPushButton* Command1;
+    QPushButton* Command2;
+
+private:
+    void calculate();
+    SquareLoopInput input() const;
+    ChartInput chartInput() const;
+    // Asks until an entry is accepted.
+    double askNominalDiameter(double outsideDiameter);
+};
+
+}  // namespace natcomp

@@ -1,0 +1,292 @@
+#include "screens/form2.h"
+#include "screens/frmtb.h"
+#include "shell/Fonts.h"
+#include "shell/Navigator.h"
+#include "support/ModalCatcher.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QtTest>
+
+using namespace natcomp;
+
+class Form2Test : public QObject {
+    Q_OBJECT
+
+    Navigator navigator;
+
+    form2* open()
+    {
+        auto* form = qobject_cast<form2*>(navigator.show(Screen::SquareLoop));
+        [&] { QVERIFY(QTest::qWaitForWindowActive(form)); }();
+        return form;
+    }
+
+    static void type(QWidget* w, const QString& text)
+    {
+        w->setFocus();
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            list->lineEdit()->clear();
+        else
+            qobject_cast<QLineEdit*>(w)->clear();
+        QTest::keyClicks(w, text);
+    }
+
+    // The worked example: 108 × 4 "Q235-A", 100 °C against 20 °C, L 20, L1 5, B 3, H 2.
+    static void typeExample(form2* f)
+    {
+        type(f->cbowj, "108");
+        type(f->cbobh, "4");
+        type(f->txtl, "20");
+        type(f->txtl1, "5");
+        type(f->txtb, "3");
+        type(f->txth, "2");
+        type(f->txtjw, "100");
+    }
+
+    static QColor colourOf(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+    frmtb* chart() const { return qobject_cast<frmtb*>(navigator.find(Screen::Chart)); }
+
+    void closeAll()
+    {
+        for (Screen s : {Screen::Chart, Screen::SquareLoop, Screen::Menu})
+            if (QWidget* w = navigator.find(s))
+                w->close();
+        QTest::qWait(0);
+    }
+
+private slots:
+    void cleanup() { closeAll(); }
+
+    void initialState()
+    {
+        form2* f = open();
+        QCOMPARE(f->windowTitle(), QStringLiteral("方形补偿器推力(弹性力)近似计算"));
+        QCOMPARE(f->size(), QSize(538, 550));
+        for (QLineEdit* box : {f->txtl, f->txtl1, f->txtb, f->txth, f->txtjw})
+            QCOMPARE(box->text(), QString());
+        QCOMPARE(f->txtlj->text(), QStringLiteral("1"));
+        QCOMPARE(f->txthw->text(), QStringLiteral("20"));
+        QCOMPARE(f->cbowj->currentText(), QString());
+        QCOMPARE(f->cbowj->count(), 23);
+        QCOMPARE(f->cbobh->count(), 13);
+        QCOMPARE(f->cbocz->currentText(), QStringLiteral("Q235-A"));
+        QCOMPARE(f->cbocz->currentIndex(), -1);
+        QCOMPARE(f->cbocz->count(), 3);
+        QCOMPARE(f->cbocz->itemText(1), QStringLiteral("10"));
+        QCOMPARE(f->cbocz->itemText(2), QStringLiteral("20"));
+        QCOMPARE(f->lbljg->text(), QStringLiteral("0.00"));
+        QCOMPARE(f->lblew->text(), QStringLiteral("自然补偿"));
+        QCOMPARE(f->lblmy->text(), QString());
+        QVERIFY(f->Option1->isChecked());
+        QVERIFY(f->Command1->isDefault());
+        QVERIFY(!f->Command2->isDefault());
+        QCOMPARE(f->Frame4->title(), QStringLiteral("结果"));
+        QCOMPARE(f->Label13->text(), QStringLiteral("导向"));
+
+        QCOMPARE(colourOf(f->Frame4), QColor(255, 0, 0));
+        QCOMPARE(colourOf(f->lbljg), QColor(192, 0, 192));
+        QCOMPARE(colourOf(f->Label10), QColor(0, 0, 255));
+        QCOMPARE(colourOf(f->Label12), QColor(0, 0, 255));
+        QCOMPARE(colourOf(f->lblew), QColor(0, 0, 255));
+        QCOMPARE(colourOf(f->lblmy), QColor(255, 0, 0));
+        QCOMPARE(colourOf(f->Label13), QColor(255, 0, 255));
+
+        QCOMPARE(f->lbljg->accessibleDescription(), QStringLiteral("Fx"));
+        QCOMPARE(f->lblew->accessibleDescription(), QStringLiteral("结论"));
+        QCOMPARE(f->lblmy->accessibleDescription(), QStringLiteral("备注"));
+        QCOMPARE(f->txtl1->accessibleName(), QStringLiteral("L1(m)"));
+        QCOMPARE(f->txtlj->accessibleName(), QStringLiteral("冷紧系数"));
+        QCOMPARE(f->txtjw->accessibleName(), QStringLiteral("介质温度"));
+        QCOMPARE(f->cbowj->accessibleName(), QStringLiteral("管道外径"));
+        QCOMPARE(f->Option2->accessibleName(), QStringLiteral("利用空间补偿校核补偿"));
+    }
+
+    void focusOrderFollowsTheInputs()
+    {
+        form2* f = open();
+        const QList<QWidget*> order = {f->cbowj, f->cbobh,    f->cbocz,    f->txtl,  f->txtl1,
+                                       f->txtb,  f->txth,     f->txtjw,    f->txthw, f->Command1,
+                                       f->Command2, f->txtlj, f->Option1};
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == f->cbowj || focus->parentWidget() == f->cbowj);
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            QVERIFY2(focus == order[i] || focus->parentWidget() == order[i], qPrintable(QString::number(i)));
+        }
+    }
+
+    void enterCalculatesAndMessagesLeaveTheLabels()
+    {
+        form2* f = open();
+        ModalCatcher catcher;
+        QTest::keyClick(f->cbowj, Qt::Key_Return);
+        QCOMPARE(catcher.texts(), QStringList{QStringLiteral("数据有误")});
+        QCOMPARE(catcher.seen[0].title, QStringLiteral("自然补偿"));
+        QVERIFY(!catcher.seen[0].hasIcon);
+
+        typeExample(f);
+        QTest::keyClick(f->txtjw, Qt::Key_Return);
+        QCOMPARE(f->lbljg->text(), QStringLiteral("60.1904916072227"));
+        QCOMPARE(f->lblew->text(), QStringLiteral("未校核补偿！！"));
+        QCOMPARE(f->lblmy->text(), QStringLiteral(" "));
+
+        type(f->txtl, "12.9");
+        type(f->txtlj, "0.5");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(catcher.texts().last(), QStringLiteral("L 数据有误"));
+        type(f->txtl, "20");
+        type(f->txtjw, "80");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(catcher.texts().last(), QStringLiteral("未有对应温度数据"));
+        type(f->txtjw, "100");
+        type(f->txth, "0");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(catcher.texts().last(), QStringLiteral("长度数据有误"));
+        QCOMPARE(f->lbljg->text(), QStringLiteral("60.1904916072227"));
+        QCOMPARE(f->lblew->text(), QStringLiteral("未校核补偿！！"));
+    }
+
+    void nominalDiameterIsAskedUntilAccepted()
+    {
+        form2* f = open();
+        typeExample(f);
+        f->Option2->click();
+        ModalCatcher catcher;
+        catcher.queueInput(std::nullopt);  // cancelled
+        catcher.queueInput(QStringLiteral("abc"));
+        catcher.queueInput(QStringLiteral("0"));
+        catcher.queueInput(QStringLiteral("108.5"));
+        catcher.queueInput(QStringLiteral("100"));
+        // What the screen shows while the box waits.
+        QStringList whileAsking;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            if (whileAsking.isEmpty() && qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+                whileAsking = QStringList{f->lbljg->text(), f->lblew->text()};
+        });
+        probe.start(0);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        probe.stop();
+
+        QCOMPARE(whileAsking, (QStringList{QStringLiteral("60.1904916072227"), QStringLiteral(" ")}));
+        QCOMPARE(catcher.texts(), (QStringList{QStringLiteral("管道公称直径"), QStringLiteral("数据有误，重新输入"),
+                                               QStringLiteral("数据有误，重新输入"),
+                                               QStringLiteral("数据有误，重新输入"),
+                                               QStringLiteral("Dn 太大，重新输入")}));
+        for (const ModalCatcher::Seen& seen : catcher.seen) {
+            QCOMPARE(seen.kind, QStringLiteral("input"));
+            QCOMPARE(seen.title, QStringLiteral("Dn"));
+            QCOMPARE(seen.defaultText, QStringLiteral("20"));
+        }
+        QCOMPARE(f->lblew->text(), QStringLiteral("补偿合格"));
+        QCOMPARE(f->lblmy->text(), QStringLiteral("(注意：有限位支架)"));
+
+        type(f->txth, "1");
+        catcher.queueInput(QStringLiteral("108"));  // equal to the outside diameter
+        QTest::keyClick(f->txth, Qt::Key_Return);
+        QCOMPARE(catcher.seen.size(), 6);
+        QCOMPARE(f->lblew->text(), QStringLiteral("补偿不合格"));
+        QCOMPARE(f->lblmy->text(), QStringLiteral("52.70>20.8"));
+    }
+
+    void chartOpensBesideAndStaysAsItWasComputed()
+    {
+        form2* f = open();
+        typeExample(f);
+        type(f->txtjw, "200");
+        f->Option3->click();
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(f->lblew->text(), QStringLiteral("参看表格"));
+        frmtb* first = chart();
+        QVERIFY(first);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QCOMPARE(first->windowTitle(), QStringLiteral("方形补偿器补偿能力"));
+        QVERIFY(first->parentWidget() == nullptr);
+        QCOMPARE(first->lbldwrs->text(), QStringLiteral("2.34"));
+        QCOMPARE(first->lbldwrs->accessibleDescription(), QStringLiteral("单位管长热伸长量"));
+        QCOMPARE(first->frameGeometry().topLeft(), besideWindow(f->frameGeometry(), first->frameGeometry().size(),
+                                                                f->screen()->availableGeometry()));
+
+        // A second calculation only brings the open chart forward.
+        f->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), f);
+        type(f->txtjw, "100");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(chart(), first);
+        QCOMPARE(first->lbldwrs->text(), QStringLiteral("2.34"));
+        QTRY_COMPARE(QApplication::activeWindow(), first);
+
+        QPointer<frmtb> closed(first);
+        first->close();
+        QTRY_VERIFY(closed.isNull());
+        type(f->txtlj, "0.5");
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QVERIFY(chart());
+        QCOMPARE(chart()->lbldwrs->text(), QStringLiteral("0.488"));
+    }
+
+    void chartGoesBesideTheScreen_data()
+    {
+        QTest::addColumn<QRect>("other");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("place");
+        const QSize chart(800, 620);
+        QTest::newRow("right") << QRect(0, 0, 542, 554) << QSize(400, 620) << QPoint(542, 0);
+        QTest::newRow("left") << QRect(500, 100, 542, 554) << QSize(400, 620) << QPoint(100, 100);
+        QTest::newRow("neither") << QRect(100, 50, 542, 554) << chart << QPoint(224, 50);
+        QTest::newRow("lifted") << QRect(0, 300, 100, 100) << chart << QPoint(100, 148);
+        QTest::newRow("wider than the screen") << QRect(0, 0, 542, 554) << QSize(1100, 600) << QPoint(0, 0);
+    }
+
+    void chartGoesBesideTheScreen()
+    {
+        QFETCH(QRect, other);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, place);
+        QCOMPARE(besideWindow(other, size, QRect(0, 0, 1024, 768)), place);
+    }
+
+    void chartSurvivesTheBackButton()
+    {
+        form2* f = open();
+        typeExample(f);
+        f->Option3->click();
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QPointer<frmtb> shown(chart());
+        QVERIFY(shown);
+        QPointer<form2> guard(f);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->lbldwrs->text(), QStringLiteral("0.976"));
+
+        form2* again = open();
+        QCOMPARE(again->txtjw->text(), QString());
+        QVERIFY(again->Option1->isChecked());
+        QCOMPARE(chart(), shown.data());
+        QTest::keyClick(again->txtl, Qt::Key_Escape);
+        QVERIFY(navigator.find(Screen::SquareLoop) == nullptr);
+        QVERIFY(shown);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    Form2Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_form2.moc"
