@@ -1,8 +1,8 @@
 #include "screens/form2.h"
 #include "screens/frmtb.h"
-#include "shell/Fonts.h"
 #include "shell/Navigator.h"
 #include "support/ModalCatcher.h"
+#include "support/ScreenTesting.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,36 +21,19 @@ class Form2Test : public QObject {
 
     Navigator navigator;
 
-    form2* open()
-    {
-        auto* form = qobject_cast<form2*>(navigator.show(Screen::SquareLoop));
-        [&] { QVERIFY(QTest::qWaitForWindowActive(form)); }();
-        return form;
-    }
-
-    static void type(QWidget* w, const QString& text)
-    {
-        w->setFocus();
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            list->lineEdit()->clear();
-        else
-            qobject_cast<QLineEdit*>(w)->clear();
-        QTest::keyClicks(w, text);
-    }
+    form2* open() { return openScreen<form2>(navigator, Screen::SquareLoop); }
 
     // The worked example: 108 × 4 "Q235-A", 100 °C against 20 °C, L 20, L1 5, B 3, H 2.
     static void typeExample(form2* f)
     {
-        type(f->cbowj, "108");
-        type(f->cbobh, "4");
-        type(f->txtl, "20");
-        type(f->txtl1, "5");
-        type(f->txtb, "3");
-        type(f->txth, "2");
-        type(f->txtjw, "100");
+        typeInto(f->cbowj, "108");
+        typeInto(f->cbobh, "4");
+        typeInto(f->txtl, "20");
+        typeInto(f->txtl1, "5");
+        typeInto(f->txtb, "3");
+        typeInto(f->txth, "2");
+        typeInto(f->txtjw, "100");
     }
-
-    static QColor colourOf(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
     frmtb* chart() const { return qobject_cast<frmtb*>(navigator.find(Screen::Chart)); }
 
@@ -91,13 +74,13 @@ private slots:
         QCOMPARE(f->Frame4->title(), QStringLiteral("结果"));
         QCOMPARE(f->Label13->text(), QStringLiteral("导向"));
 
-        QCOMPARE(colourOf(f->Frame4), QColor(255, 0, 0));
-        QCOMPARE(colourOf(f->lbljg), QColor(192, 0, 192));
-        QCOMPARE(colourOf(f->Label10), QColor(0, 0, 255));
-        QCOMPARE(colourOf(f->Label12), QColor(0, 0, 255));
-        QCOMPARE(colourOf(f->lblew), QColor(0, 0, 255));
-        QCOMPARE(colourOf(f->lblmy), QColor(255, 0, 0));
-        QCOMPARE(colourOf(f->Label13), QColor(255, 0, 255));
+        QCOMPARE(textColour(f->Frame4), QColor(255, 0, 0));
+        QCOMPARE(textColour(f->lbljg), QColor(192, 0, 192));
+        QCOMPARE(textColour(f->Label10), QColor(0, 0, 255));
+        QCOMPARE(textColour(f->Label12), QColor(0, 0, 255));
+        QCOMPARE(textColour(f->lblew), QColor(0, 0, 255));
+        QCOMPARE(textColour(f->lblmy), QColor(255, 0, 0));
+        QCOMPARE(textColour(f->Label13), QColor(255, 0, 255));
 
         QCOMPARE(f->lbljg->accessibleDescription(), QStringLiteral("Fx"));
         QCOMPARE(f->lblew->accessibleDescription(), QStringLiteral("结论"));
@@ -139,16 +122,16 @@ private slots:
         QCOMPARE(f->lblew->text(), QStringLiteral("未校核补偿！！"));
         QCOMPARE(f->lblmy->text(), QStringLiteral(" "));
 
-        type(f->txtl, "12.9");
-        type(f->txtlj, "0.5");
+        typeInto(f->txtl, "12.9");
+        typeInto(f->txtlj, "0.5");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("L 数据有误"));
-        type(f->txtl, "20");
-        type(f->txtjw, "80");
+        typeInto(f->txtl, "20");
+        typeInto(f->txtjw, "80");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("未有对应温度数据"));
-        type(f->txtjw, "100");
-        type(f->txth, "0");
+        typeInto(f->txtjw, "100");
+        typeInto(f->txth, "0");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("长度数据有误"));
         QCOMPARE(f->lbljg->text(), QStringLiteral("60.1904916072227"));
@@ -190,7 +173,7 @@ private slots:
         QCOMPARE(f->lblew->text(), QStringLiteral("补偿合格"));
         QCOMPARE(f->lblmy->text(), QStringLiteral("(注意：有限位支架)"));
 
-        type(f->txth, "1");
+        typeInto(f->txth, "1");
         catcher.queueInput(QStringLiteral("108"));  // equal to the outside diameter
         QTest::keyClick(f->txth, Qt::Key_Return);
         QCOMPARE(catcher.seen.size(), 6);
@@ -202,7 +185,7 @@ private slots:
     {
         form2* f = open();
         typeExample(f);
-        type(f->txtjw, "200");
+        typeInto(f->txtjw, "200");
         f->Option3->click();
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(f->lblew->text(), QStringLiteral("参看表格"));
@@ -219,7 +202,7 @@ private slots:
         // A second calculation only brings the open chart forward.
         f->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), f);
-        type(f->txtjw, "100");
+        typeInto(f->txtjw, "100");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(chart(), first);
         QCOMPARE(first->lbldwrs->text(), QStringLiteral("2.34"));
@@ -228,7 +211,7 @@ private slots:
         QPointer<frmtb> closed(first);
         first->close();
         QTRY_VERIFY(closed.isNull());
-        type(f->txtlj, "0.5");
+        typeInto(f->txtlj, "0.5");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QVERIFY(chart());
         QCOMPARE(chart()->lbldwrs->text(), QStringLiteral("0.488"));
@@ -280,13 +263,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    Form2Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+NATCOMP_SCREEN_TEST_MAIN(Form2Test)
 
 #include "tst_form2.moc"

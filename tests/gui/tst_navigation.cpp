@@ -1,9 +1,9 @@
 #include "screens/Form3.h"
 #include "screens/form2.h"
-#include "shell/Fonts.h"
 #include "shell/Form1.h"
 #include "shell/Navigator.h"
 #include "shell/frmSplash.h"
+#include "support/ScreenTesting.h"
 #include "support/Windows.h"
 
 #include <QFrame>
@@ -48,8 +48,6 @@ class NavigationTest : public QObject {
         return count;
     }
 
-    static QColor colourOf(QLabel* l) { return l->palette().color(QPalette::WindowText); }
-
 private slots:
     void cleanup() { deleteScreens(); }
 
@@ -60,7 +58,7 @@ private slots:
         QCOMPARE(m->size(), QSize(131, 237));
         QCOMPARE(m->minimumSize(), m->maximumSize());
         QCOMPARE(m->lbl1->text(), QStringLiteral("补偿或推力计算"));
-        QCOMPARE(colourOf(m->lbl1), QColor(128, 0, 128));
+        QCOMPARE(textColour(m->lbl1), QColor(128, 0, 128));
         const QList<QRadioButton*> options = {m->Option1, m->Option2, m->Option3, m->Option6};
         const QStringList captions = {QStringLiteral("方形补偿"), QStringLiteral("L型补偿"), QStringLiteral("Z型补偿"),
                                       QStringLiteral("空间补偿")};
@@ -228,13 +226,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    NavigationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+NATCOMP_SCREEN_TEST_MAIN(NavigationTest)
 
 #include "tst_navigation.moc"

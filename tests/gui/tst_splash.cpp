@@ -1,7 +1,7 @@
-#include "shell/Fonts.h"
 #include "shell/Form1.h"
 #include "shell/Navigator.h"
 #include "shell/frmSplash.h"
+#include "support/ScreenTesting.h"
 #include "support/Windows.h"
 
 #include <QElapsedTimer>
@@ -38,8 +38,6 @@ class SplashTest : public QObject {
         return all;
     }
 
-    static QColor colourOf(QLabel* l) { return l->palette().color(QPalette::WindowText); }
-
 private slots:
     void cleanup() { deleteScreens(); }
 
@@ -62,13 +60,13 @@ private slots:
         QCOMPARE(s->Label3->text(), QStringLiteral("问题与建议：见项目主页"));
         QCOMPARE(s->lblWarning->text(),
                  QStringLiteral("郑重警告：使用前请仔细校核，由于使用本程序引起不预料后果，概不负责！！"));
-        QCOMPARE(colourOf(s->lblWarning), QColor(255, 0, 0));
-        QCOMPARE(colourOf(s->Label1), QColor(0, 0, 255));
+        QCOMPARE(textColour(s->lblWarning), QColor(255, 0, 0));
+        QCOMPARE(textColour(s->Label1), QColor(0, 0, 255));
 
         // The light orange copy of "welcome" lies partly over the other one.
         QCOMPARE(s->Label5->text(), QStringLiteral("welcome"));
         QCOMPARE(s->Label4->text(), QStringLiteral("welcome"));
-        QCOMPARE(colourOf(s->Label4), QColor(255, 192, 128));
+        QCOMPARE(textColour(s->Label4), QColor(255, 192, 128));
         QVERIFY(s->Label4->font().bold() && s->Label4->font().italic());
         QVERIFY(s->Label4->geometry().intersects(s->Label5->geometry()));
         QVERIFY(s->Label4->geometry() != s->Label5->geometry());
@@ -172,13 +170,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    SplashTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+NATCOMP_SCREEN_TEST_MAIN(SplashTest)
 
 #include "tst_splash.moc"
