@@ -1,5 +1,6 @@
 #include "shell/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -8,6 +9,7 @@ namespace natcomp {
 void showMessage(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 
@@ -19,6 +21,8 @@ std::optional<QString> askText(QWidget* parent, const QString& prompt, const QSt
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
+    box.setOkButtonText(QStringLiteral("确定"));
+    box.setCancelButtonText(QStringLiteral("取消"));
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();
