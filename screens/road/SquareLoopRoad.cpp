@@ -1,8 +1,10 @@
 #include "screens/road/SquareLoopRoad.h"
 
 #include "modules/dianbujisuan.h"
+#include "screens/road/Failure.h"
 #include "screens/road/Messages.h"
 #include "screens/road/PipeCatalogue.h"
+#include "screens/road/SpatialCriterion.h"
 #include "shell/runtime/NumberText.h"
 
 #include <cmath>
@@ -21,16 +23,8 @@ constexpr const char* kBlank = " ";
 constexpr const char* kEnterAgain = "数据有误，重新输入";
 constexpr const char* kTooLarge = "Dn 太大，重新输入";
 
-// The limit of the spatial compensation criterion.
-constexpr double kCriterionLimit = 20.8;
+// The limit of the spatial compensation criterion as the note shows it.
 constexpr const char* kCriterionLimitText = "20.8";
-
-SquareLoopResult failure(const char* message)
-{
-    SquareLoopResult result;
-    result.message = message;
-    return result;
-}
 
 // R = DN × Y / 4 / H², formed in that order.
 double criterion(const CompensationCheck& check, double nominalDiameter)
@@ -43,10 +37,10 @@ double criterion(const CompensationCheck& check, double nominalDiameter)
 SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
 {
     if (!allNumericTexts({in.l, in.l1, in.b, in.h, in.coldSpring, in.medium, in.ambient, in.diameter, in.wall}))
-        return failure(messages::kDataWrong);
+        return failure<SquareLoopResult>(messages::kDataWrong);
     const auto properties = lookUpMaterial(in.medium, in.material);
     if (!properties)
-        return failure(messages::kNoTemperatureData);
+        return failure<SquareLoopResult>(messages::kNoTemperatureData);
 
     const double l = toDouble(in.l);
     const double l1 = toDouble(in.l1);
@@ -57,9 +51,9 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     const double tMedium = toDouble(in.medium);
     const double tAmbient = toDouble(in.ambient);
     if (!(h > 0) || !(l > 0) || !(l1 >= 0) || !(b >= 0))
-        return failure(messages::kLengthWrong);
+        return failure<SquareLoopResult>(messages::kLengthWrong);
     if (!pipeSizeValid(d, s))
-        return failure(messages::kPipeSizeWrong);
+        return failure<SquareLoopResult>(messages::kPipeSizeWrong);
     const auto lSingle = toSingle(l);
     const auto l1Single = toSingle(l1);
     const auto bSingle = toSingle(b);
@@ -67,12 +61,12 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     const auto tMediumSingle = toSingle(tMedium);
     const auto tAmbientSingle = toSingle(tAmbient);
     if (!lSingle || !l1Single || !bSingle || !hSingle || !tMediumSingle || !tAmbientSingle)
-        return failure(messages::kOutOfRange);
+        return failure<SquareLoopResult>(messages::kOutOfRange);
 
     // In single precision, as the lengths are held.
     const float span = 2 * *l1Single + *bSingle;
     if (span > *lSingle)
-        return failure(kSpanWrong);
+        return failure<SquareLoopResult>(kSpanWrong);
 
     const double e = unitElongation(tMedium, tAmbient, properties->alpha) * toDouble(in.coldSpring);
     const double section = pipeSection(d, s);
@@ -81,7 +75,7 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     fxtuili(fx, fy, *l1Single, *hSingle, *bSingle, *lSingle, *tMediumSingle, *tAmbientSingle, properties->modulus,
             section, properties->alpha, in.coldSpring);
     if (!std::isfinite(toDouble(fx)))
-        return failure(messages::kOutOfRange);
+        return failure<SquareLoopResult>(messages::kOutOfRange);
 
     SquareLoopResult result;
     result.fx = formatGeneral(toDouble(fx));
@@ -96,7 +90,7 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
         // Every accepted nominal diameter lies in (0, D], and R grows with
         // it, so R is finite for all of them when it is finite for D.
         if (!std::isfinite(criterion(result.check, d)))
-            return failure(messages::kOutOfRange);
+            return failure<SquareLoopResult>(messages::kOutOfRange);
         result.verdict = kBlank;
         result.askNominalDiameter = true;
         break;
@@ -121,7 +115,7 @@ NominalDiameterAnswer judgeNominalDiameter(const std::optional<std::string>& ent
 CompensationVerdict checkCompensation(const CompensationCheck& check, double nominalDiameter)
 {
     const double r = criterion(check, nominalDiameter);
-    if (r > kCriterionLimit)
+    if (!spatiallyCompensated(r))
         return {kInadequate, formatFixed2(r) + ">" + kCriterionLimitText};
     return {kAdequate, check.limitSupports ? kLimitSupports : kBlank};
 }
