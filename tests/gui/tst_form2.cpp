@@ -100,11 +100,7 @@ private slots:
                                        f->Command2, f->txtlj, f->Option1};
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus == f->cbowj || focus->parentWidget() == f->cbowj);
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            focus = QApplication::focusWidget();
-            QVERIFY2(focus == order[i] || focus->parentWidget() == order[i], qPrintable(QString::number(i)));
-        }
+        checkTabOrder(order);
     }
 
     void enterCalculatesAndMessagesLeaveTheLabels()

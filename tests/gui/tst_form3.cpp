@@ -44,12 +44,7 @@ private slots:
         Form3* f = open();
         const QList<QWidget*> order = {f->txtjw1, f->txthw1, f->txtl1,  f->txtl2,   f->cbowj1,
                                        f->cbobh1, f->cbocz1, f->Command1, f->Command2};
-        f->txtjw1->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY2(focus == order[i] || focus->parentWidget() == order[i], qPrintable(QString::number(i)));
-        }
+        checkTabOrder(order);
         f->close();
     }
 

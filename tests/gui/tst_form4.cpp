@@ -62,12 +62,7 @@ private slots:
         Form4* f = open();
         const QList<QWidget*> order = {f->txtl1,  f->txtl2, f->txtl3, f->cbowj2,   f->cbobh2,
                                        f->cbocz2, f->txtjw, f->txthw, f->Command1, f->Command2};
-        f->txtl1->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY2(focus == order[i] || focus->parentWidget() == order[i], qPrintable(QString::number(i)));
-        }
+        checkTabOrder(order);
         f->close();
     }
 

@@ -115,12 +115,7 @@ private slots:
         Frmkb* f = open();
         const QList<QWidget*> order = {f->txtjw, f->txthw, f->cbodn,    f->cbocz,
                                        f->txtjs, f->txtxs, f->Command1, f->Command2};
-        f->txtjw->setFocus();
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY2(focus == order[i] || focus->parentWidget() == order[i], qPrintable(QString::number(i)));
-        }
+        checkTabOrder(order);
         f->close();
     }
 

@@ -19,6 +19,16 @@ void typeInto(QWidget* box, const QString& text)
 
 QColor textColour(const QWidget* label) { return label->palette().color(QPalette::WindowText); }
 
+void checkTabOrder(const QList<QWidget*>& order)
+{
+    order.first()->setFocus();
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus == order[i] || focus->parentWidget() == order[i], qPrintable(QString::number(i)));
+    }
+}
+
 void checkEscapeLeaves(natcomp::Navigator& navigator, natcomp::Screen screen, QWidget* input)
 {
     QPointer<QWidget> calculator(input->window());

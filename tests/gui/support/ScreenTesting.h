@@ -3,6 +3,7 @@
 #include "shell/Navigator.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QtTest>
 
@@ -14,6 +15,10 @@ void typeInto(QWidget* box, const QString& text);
 
 // The text colour of a label.
 QColor textColour(const QWidget* label);
+
+// Tab from the first control on visits the others in the given order (the
+// line edit inside an editable list counts as the list).
+void checkTabOrder(const QList<QWidget*>& order);
 
 // Opens a screen through the navigator and waits until it is active.
 template <class Window>
