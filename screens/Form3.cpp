@@ -15,14 +15,6 @@
 
 namespace natcomp {
 
-namespace {
-
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kDarkBlue{0, 0, 192};
-
-}  // namespace
-
 Form3::Form3(Navigator& navigator)
     : CalculatorWindow(navigator, QStringLiteral("L型补偿推力(弹性力)近似计算"), 490, 567)
 {

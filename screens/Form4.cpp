@@ -15,13 +15,6 @@
 
 namespace natcomp {
 
-namespace {
-
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kBlue{0, 0, 255};
-
-}  // namespace
-
 Form4::Form4(Navigator& navigator)
     : CalculatorWindow(navigator, QStringLiteral("Z型补偿推力(弹性力)近似计算"), 435, 519)
 {

@@ -21,9 +21,6 @@ namespace natcomp {
 
 namespace {
 
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kPurple{192, 0, 192};
-
 // The file the coordinate text passes through: in the program's own data
 // folder, which is created when missing.
 std::string scratchPath()

@@ -22,10 +22,6 @@ namespace natcomp {
 
 namespace {
 
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kPurple{192, 0, 192};
-constexpr Rgb kBlue{0, 0, 255};
-
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace

@@ -14,8 +14,6 @@ namespace natcomp {
 
 namespace {
 
-constexpr Rgb kBlue{0, 0, 255};
-
 // A label that keeps its own light ground on the black picture.
 QLabel* makeFigureLabel(QWidget* parent, const QString& text, const QRect& geometry, const Rgb& colour)
 {

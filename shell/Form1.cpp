@@ -16,8 +16,6 @@ namespace natcomp {
 
 namespace {
 
-constexpr Rgb kPurple{128, 0, 128};
-
 QRadioButton* makeOption(QWidget* parent, const QString& caption, const QRect& geometry, const QFont& font)
 {
     auto* option = new QRadioButton(caption, parent);

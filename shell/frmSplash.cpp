@@ -22,7 +22,6 @@ constexpr int kHeight = 166;
 constexpr int kShowTimeMs = 1500;
 
 constexpr Rgb kLightOrange{255, 192, 128};
-constexpr Rgb kBlue{0, 0, 255};
 
 QFont bold(QFont font)
 {

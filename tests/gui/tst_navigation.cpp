@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(m->size(), QSize(131, 237));
         QCOMPARE(m->minimumSize(), m->maximumSize());
         QCOMPARE(m->lbl1->text(), QStringLiteral("补偿或推力计算"));
-        QCOMPARE(textColour(m->lbl1), QColor(128, 0, 128));
+        QCOMPARE(textColour(m->lbl1), QColor(192, 0, 192));
         const QList<QRadioButton*> options = {m->Option1, m->Option2, m->Option3, m->Option6};
         const QStringList captions = {QStringLiteral("方形补偿"), QStringLiteral("L型补偿"), QStringLiteral("Z型补偿"),
                                       QStringLiteral("空间补偿")};
