@@ -1,10 +1,21 @@
 #include "modules/dianbujisuan.h"
 
 #include <cmath>
+#include <limits>
 
 namespace natcomp {
 
 namespace {
+
+// A value held in single precision. A magnitude beyond the single range is
+// held as infinity, so that the forces come out infinite or undefined and the
+// calling screen reports them.
+float held(double value)
+{
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
 
 // Forces at the elastic centre from the line's second moments and the free
 // thermal displacement: the bracket times E, times 10^6, times I, divided by
@@ -52,11 +63,11 @@ void ztuili(Value& fx, Value& fy, float l1, float l2, float l3, float sx, float 
             Value i, Value alpha)
 {
     const float ls = l1 + l2 + l3;
-    const float xc = static_cast<float>((std::pow(l3, 2.0) - std::pow(l1, 2.0)) / 2 / ls);
-    const float yc = static_cast<float>((std::pow(l2, 2.0) * 0.5 + l2 * l3) / ls);
-    const float ix = static_cast<float>(std::pow(l2, 3.0) / 3 + std::pow(l2, 2.0) * l3 - ls * std::pow(yc, 2.0));
-    const float iy = static_cast<float>((std::pow(l1, 3.0) / 3 + std::pow(l3, 3.0) / 3) - ls * std::pow(xc, 2.0));
-    const float ixy = static_cast<float>(std::pow(l3, 2.0) * l2 * 0.5 - ls * xc * yc);
+    const float xc = held((std::pow(l3, 2.0) - std::pow(l1, 2.0)) / 2 / ls);
+    const float yc = held((std::pow(l2, 2.0) * 0.5 + l2 * l3) / ls);
+    const float ix = held(std::pow(l2, 3.0) / 3 + std::pow(l2, 2.0) * l3 - ls * std::pow(yc, 2.0));
+    const float iy = held((std::pow(l1, 3.0) / 3 + std::pow(l3, 3.0) / 3) - ls * std::pow(xc, 2.0));
+    const float ixy = held(std::pow(l3, 2.0) * l2 * 0.5 - ls * xc * yc);
     const float dt = tMedium - tAmbient;
     const double unit = 1e-4 * toDouble(alpha) * dt;
     const double dx = unit * sx;

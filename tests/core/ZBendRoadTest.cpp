@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         refused("SpanBeyondSingle", zbend("3e38", "3", "3e38"), "数值超出范围"),
         refused("RatioBeyondSingle", zbend("1", "1e-40", "1"), "数值超出范围"),
         refused("VanishingJoiningArm", zbend("4", "1e-50", "6"), "数值超出范围"),
+        refused("MomentBeyondSingle", zbend("4", "1e20", "6"), "数值超出范围"),
         refused("HugeDiameter", with(zbend("4", "3", "6"), &ZBendInput::diameter, "1e300"), "数值超出范围")),
     [](const auto& info) { return std::string(info.param.name); });
 
