@@ -2,7 +2,6 @@
 
 #include "screens/road/LBendRoad.h"
 #include "screens/road/PipeCatalogue.h"
-#include "shell/Dialogs.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -83,10 +82,8 @@ void Form3::calculate()
     const LBendInput input{textOf(txtjw1), textOf(txthw1), textOf(txtl1), textOf(txtl2),
                            textOf(cbowj1), textOf(cbobh1), textOf(cbocz1)};
     const LBendResult result = calculateLBend(input);
-    if (!result.message.empty()) {
-        showMessage(this, QString::fromStdString(result.message));
+    if (reportFailure(result.message))
         return;
-    }
     lbljgx->setText(QString::fromStdString(result.fx));
     lbljgy->setText(QString::fromStdString(result.fy));
     lbldb->setText(QString::fromStdString(result.shortArm));

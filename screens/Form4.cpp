@@ -2,7 +2,6 @@
 
 #include "screens/road/PipeCatalogue.h"
 #include "screens/road/ZBendRoad.h"
-#include "shell/Dialogs.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -87,10 +86,8 @@ void Form4::calculate()
     const ZBendInput input{textOf(txtl1),  textOf(txtl2),  textOf(txtl3), textOf(cbowj2),
                            textOf(cbobh2), textOf(cbocz2), textOf(txtjw), textOf(txthw)};
     const ZBendResult result = calculateZBend(input);
-    if (!result.message.empty()) {
-        showMessage(this, QString::fromStdString(result.message));
+    if (reportFailure(result.message))
         return;
-    }
     lbljgx->setText(QString::fromStdString(result.fx));
     lbljgy->setText(QString::fromStdString(result.fy));
     lbljgduanbi->setText(QString::fromStdString(result.limit));

@@ -2,7 +2,6 @@
 
 #include "screens/road/PipeCatalogue.h"
 #include "screens/road/SpatialRoad.h"
-#include "shell/Dialogs.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -119,10 +118,8 @@ void Frmkb::calculate()
                              textOf(cbocz), textOf(txtjs),   txtxs->toPlainText().toStdString(),
                              scratchPath()};
     const SpatialResult result = calculateSpatial(input);
-    if (!result.message.empty()) {
-        showMessage(this, QString::fromStdString(result.message));
+    if (reportFailure(result.message))
         return;
-    }
     lbljg1->setText(QString::fromStdString(result.figure));
     lblfh->setText(QString::fromStdString(result.sign));
     showVerdict(lbljg2, result.verdict);

@@ -122,10 +122,8 @@ ChartInput form2::chartInput() const { return {textOf(txtjw), textOf(cbocz), tex
 void form2::calculate()
 {
     const SquareLoopResult result = calculateSquareLoop(input());
-    if (!result.message.empty()) {
-        showMessage(this, fromStd(result.message));
+    if (reportFailure(result.message))
         return;
-    }
     lbljg->setText(fromStd(result.fx));
     lblew->setText(fromStd(result.verdict));
     if (result.note)

@@ -1,5 +1,6 @@
 #include "shell/CalculatorWindow.h"
 
+#include "shell/Dialogs.h"
 #include "shell/Navigator.h"
 
 #include <QKeyEvent>
@@ -19,6 +20,14 @@ void CalculatorWindow::setBackButton(QPushButton* button)
 {
     back_ = button;
     connect(button, &QPushButton::clicked, this, [this] { navigator_.returnToMenu(this); });
+}
+
+bool CalculatorWindow::reportFailure(const std::string& message)
+{
+    if (message.empty())
+        return false;
+    showMessage(this, QString::fromStdString(message));
+    return true;
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event)

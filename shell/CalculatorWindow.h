@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <string>
+
 class QPushButton;
 
 namespace natcomp {
@@ -18,6 +20,9 @@ public:
 
 protected:
     void setBackButton(QPushButton* button);
+    // Shows a calculation's message, if it has one; true when it did, and
+    // the calculation then changes nothing else.
+    bool reportFailure(const std::string& message);
     void keyPressEvent(QKeyEvent* event) override;
     Navigator& navigator() { return navigator_; }
 

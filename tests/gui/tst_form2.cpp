@@ -3,6 +3,7 @@
 #include "shell/Navigator.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
+#include "support/Windows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,16 +38,8 @@ class Form2Test : public QObject {
 
     frmtb* chart() const { return qobject_cast<frmtb*>(navigator.find(Screen::Chart)); }
 
-    void closeAll()
-    {
-        for (Screen s : {Screen::Chart, Screen::SquareLoop, Screen::Menu})
-            if (QWidget* w = navigator.find(s))
-                w->close();
-        QTest::qWait(0);
-    }
-
 private slots:
-    void cleanup() { closeAll(); }
+    void cleanup() { deleteScreens(); }
 
     void initialState()
     {

@@ -1,5 +1,6 @@
 #include "Windows.h"
 
+#include "screens/frmtb.h"
 #include "shell/CalculatorWindow.h"
 #include "shell/Form1.h"
 #include "shell/frmSplash.h"
@@ -15,7 +16,7 @@ void deleteScreens()
     QList<QWidget*> screens;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<natcomp::frmSplash*>(w) || qobject_cast<natcomp::Form1*>(w)
-            || qobject_cast<natcomp::CalculatorWindow*>(w))
+            || qobject_cast<natcomp::CalculatorWindow*>(w) || qobject_cast<natcomp::frmtb*>(w))
             screens << w;
     qDeleteAll(screens);
 }
