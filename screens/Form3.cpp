@@ -1,7 +1,7 @@
 #include "screens/Form3.h"
 
-#include "screens/road/LBendRoad.h"
-#include "screens/road/PipeCatalogue.h"
+#include "core/roads/LBendRoad.h"
+#include "core/roads/PipeCatalogue.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -14,8 +14,8 @@
 
 namespace natcomp {
 
-Form3::Form3(Navigator& navigator)
-    : CalculatorWindow(navigator, QStringLiteral("L型补偿推力(弹性力)近似计算"), 490, 567)
+Form3::Form3()
+    : CalculatorWindow(QStringLiteral("L型补偿推力(弹性力)近似计算"), 490, 567)
 {
     const QFont caption = kaiti(12);
     const QFont small = kaiti(10.5);

@@ -15,7 +15,7 @@ namespace natcomp {
 class Form3 : public CalculatorWindow {
     Q_OBJECT
 public:
-    explicit Form3(Navigator& navigator);
+    Form3();
 
     QSvgWidget* Picture1;
     QLabel* Label1;

@@ -1,7 +1,7 @@
 #include "screens/Form4.h"
 
-#include "screens/road/PipeCatalogue.h"
-#include "screens/road/ZBendRoad.h"
+#include "core/roads/PipeCatalogue.h"
+#include "core/roads/ZBendRoad.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -14,8 +14,8 @@
 
 namespace natcomp {
 
-Form4::Form4(Navigator& navigator)
-    : CalculatorWindow(navigator, QStringLiteral("Z型补偿推力(弹性力)近似计算"), 435, 519)
+Form4::Form4()
+    : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近似计算"), 435, 519)
 {
     const QFont caption = kaiti(10.5);
     const QFont text = songti(10.5);

@@ -16,7 +16,7 @@ namespace natcomp {
 class Form4 : public CalculatorWindow {
     Q_OBJECT
 public:
-    explicit Form4(Navigator& navigator);
+    Form4();
 
     QSvgWidget* Picture1;
     QFrame* Frame1;

@@ -1,7 +1,8 @@
 #include "screens/Frmkb.h"
 
-#include "screens/road/PipeCatalogue.h"
-#include "screens/road/SpatialRoad.h"
+#include "core/roads/PipeCatalogue.h"
+#include "core/roads/SpatialCriterion.h"
+#include "core/roads/SpatialRoad.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -30,7 +31,7 @@ std::string scratchPath()
 
 }  // namespace
 
-Frmkb::Frmkb(Navigator& navigator) : CalculatorWindow(navigator, QStringLiteral("空间补偿近似计算"), 560, 620)
+Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 560, 620)
 {
     const QFont caption = kaiti(12);
     const QFont small = kaiti(10.5);
@@ -97,7 +98,7 @@ Frmkb::Frmkb(Navigator& navigator) : CalculatorWindow(navigator, QStringLiteral(
     lbljg1 = makeResultLabel(Frame5, QStringLiteral("结 果"), {14, 20, 130, 36}, result, kBlue, QStringLiteral("R"));
     lbljg1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblfh = makeResultLabel(Frame5, QStringLiteral(">"), {150, 20, 36, 36}, result, kBlue, QStringLiteral("比较"));
-    Label12 = makeLabel(Frame5, QStringLiteral("20.8"), {192, 20, 90, 36}, result);
+    Label12 = makeLabel(Frame5, QString::fromLatin1(kSpatialLimitText), {192, 20, 90, 36}, result);
     lbljg2 = makeResultLabel(Frame5, QString(), {14, 80, 130, 36}, result, kRed, QStringLiteral("结论"));
     showVerdict(lbljg2, inadequate());
     lblxs = makeResultLabel(Frame5, QString(), {150, 80, 140, 36}, result, kPurple, QStringLiteral("备注"));

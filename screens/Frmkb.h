@@ -18,7 +18,7 @@ namespace natcomp {
 class Frmkb : public CalculatorWindow {
     Q_OBJECT
 public:
-    explicit Frmkb(Navigator& navigator);
+    Frmkb();
 
     QSvgWidget* Picture1;
     QFrame* Frame1;

@@ -1,6 +1,6 @@
 #include "screens/LoopChartPicture.h"
 
-#include "screens/road/LoopChartTable.h"
+#include "core/roads/LoopChartTable.h"
 #include "shell/Fonts.h"
 
 #include <QPainter>

@@ -1,12 +1,11 @@
 #include "screens/form2.h"
 
 #include "screens/StraightLine.h"
-#include "screens/road/LoopChartRoad.h"
-#include "screens/road/PipeCatalogue.h"
-#include "screens/road/SquareLoopRoad.h"
+#include "core/roads/Messages.h"
+#include "core/roads/PipeCatalogue.h"
+#include "core/roads/SquareLoopRoad.h"
 #include "shell/Dialogs.h"
 #include "shell/Fonts.h"
-#include "shell/Navigator.h"
 #include "shell/Widgets.h"
 
 #include <QComboBox>
@@ -26,8 +25,8 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-form2::form2(Navigator& navigator)
-    : CalculatorWindow(navigator, QStringLiteral("方形补偿器推力(弹性力)近似计算"), 538, 550)
+form2::form2()
+    : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性力)近似计算"), 538, 550)
 {
     const QFont caption = kaiti(12);
     const QFont small = kaiti(10.5);
@@ -129,7 +128,7 @@ void form2::calculate()
     if (result.note)
         lblmy->setText(fromStd(*result.note));
     if (result.showChart)
-        navigator().showChart(chartInput(), this);
+        emit chartRequested(chartInput());
     if (result.askNominalDiameter) {
         const CompensationVerdict verdict =
             checkCompensation(result.check, askNominalDiameter(result.outsideDiameter));
@@ -140,7 +139,7 @@ void form2::calculate()
 
 double form2::askNominalDiameter(double outsideDiameter)
 {
-    QString prompt = QString::fromUtf8(kNominalDiameterPrompt);
+    QString prompt = QString::fromUtf8(messages::kNominalDiameterPrompt);
     for (;;) {
         const std::optional<QString> entry = askText(this, prompt, QString::fromUtf8(kNominalDiameterTitle),
                                                      QString::fromUtf8(kNominalDiameterDefault));

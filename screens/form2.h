@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/roads/LoopChartRoad.h"
 #include "shell/CalculatorWindow.h"
 
 #include <optional>
@@ -16,7 +17,6 @@ class QSvgWidget;
 namespace natcomp {
 
 class StraightLine;
-struct ChartInput;
 struct SquareLoopInput;
 
 // Square expansion loop screen: the loop's thrust, then, as chosen, no
@@ -24,7 +24,7 @@ struct SquareLoopInput;
 class form2 : public CalculatorWindow {
     Q_OBJECT
 public:
-    explicit form2(Navigator& navigator);
+    form2();
 
     QSvgWidget* Picture1;
     QLabel* Label13;
@@ -64,6 +64,11 @@ public:
     QRadioButton* Option3;
     QPushButton* Command1;
     QPushButton* Command2;
+
+signals:
+    // The chart of loop sizes is to open beside this screen with its texts
+    // (or, while it is open, only come to the front).
+    void chartRequested(const natcomp::ChartInput& input);
 
 private:
     void calculate();

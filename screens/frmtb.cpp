@@ -1,7 +1,7 @@
 #include "screens/frmtb.h"
 
 #include "screens/LoopChartPicture.h"
-#include "screens/road/LoopChartRoad.h"
+#include "core/roads/LoopChartRoad.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 

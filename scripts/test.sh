@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds natcomp and runs all tests: once in a
 # plain build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Each build has a folder and settings of its own; a run that finds no
+# tests fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+build_and_test() {
+  local folder=$1
+  shift
+  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DNATCOMP_WERROR=ON "$@"
+  cmake --build "$folder" -j"$jobs"
+  (cd "$folder" && ctest --output-on-failure --no-tests=error -j"$jobs")
+}
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNATCOMP_SANITIZE=ON
-cmake --build build-sanitize -j"$jobs"
-(cd build-sanitize && ctest --output-on-failure -j"$jobs")
+build_and_test build-test -DNATCOMP_SANITIZE=OFF
+build_and_test build-sanitize -DNATCOMP_SANITIZE=ON

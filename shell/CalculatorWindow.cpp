@@ -1,15 +1,13 @@
 #include "shell/CalculatorWindow.h"
 
 #include "shell/Dialogs.h"
-#include "shell/Navigator.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
 namespace natcomp {
 
-CalculatorWindow::CalculatorWindow(Navigator& navigator, const QString& title, int width, int height)
-    : QDialog(nullptr), navigator_(navigator)
+CalculatorWindow::CalculatorWindow(const QString& title, int width, int height) : QDialog(nullptr)
 {
     setWindowTitle(title);
     setFixedSize(width, height);
@@ -19,7 +17,7 @@ CalculatorWindow::CalculatorWindow(Navigator& navigator, const QString& title, i
 void CalculatorWindow::setBackButton(QPushButton* button)
 {
     back_ = button;
-    connect(button, &QPushButton::clicked, this, [this] { navigator_.returnToMenu(this); });
+    connect(button, &QPushButton::clicked, this, &CalculatorWindow::backRequested);
 }
 
 bool CalculatorWindow::reportFailure(const std::string& message)

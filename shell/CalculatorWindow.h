@@ -8,15 +8,17 @@ class QPushButton;
 
 namespace natcomp {
 
-class Navigator;
-
 // A calculator screen: a fixed-size, modeless top-level dialog whose back
-// button returns to the menu and is pressed by Esc. The close box only
-// closes the window.
+// button asks to return to the menu and is pressed by Esc. The close box
+// only closes the window.
 class CalculatorWindow : public QDialog {
     Q_OBJECT
 public:
-    CalculatorWindow(Navigator& navigator, const QString& title, int width, int height);
+    CalculatorWindow(const QString& title, int width, int height);
+
+signals:
+    // The back button was pressed: the menu is to take this window's place.
+    void backRequested();
 
 protected:
     void setBackButton(QPushButton* button);
@@ -24,10 +26,8 @@ protected:
     // the calculation then changes nothing else.
     bool reportFailure(const std::string& message);
     void keyPressEvent(QKeyEvent* event) override;
-    Navigator& navigator() { return navigator_; }
 
 private:
-    Navigator& navigator_;
     QPushButton* back_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "screens/road/Verdict.h"
+#include "core/roads/Verdict.h"
 
 namespace natcomp {
 

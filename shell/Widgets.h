@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/road/Verdict.h"
+#include "core/roads/Verdict.h"
 
 #include <QFont>
 #include <QRect>

@@ -1,5 +1,5 @@
-#include "screens/road/LBendRoad.h"
-#include "screens/road/PipeCatalogue.h"
+#include "core/roads/LBendRoad.h"
+#include "core/roads/PipeCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shell/runtime/NumberText.h"
-#include "shell/runtime/Value.h"
+#include "core/runtime/NumberText.h"
+#include "core/runtime/Value.h"
 
 #include <gtest/gtest.h>
 

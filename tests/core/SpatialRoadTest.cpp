@@ -1,10 +1,13 @@
-#include "screens/road/SpatialRoad.h"
+#include "core/roads/SpatialRoad.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+
+#include <stdlib.h>
 
 using namespace natcomp;
 
@@ -14,13 +17,29 @@ namespace {
 // E–F back along y, F–G along x.
 constexpr const char* kDiagramLegs = "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0";
 
-// A scratch file in a folder that does not exist yet.
+// A scratch file in a folder that does not exist yet. Every test process
+// has a root folder of its own, so that cases running side by side never
+// share a scratch file.
 class ScratchFolder : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::remove_all(folder()); }
-    void TearDown() override { std::filesystem::remove_all(folder()); }
+    void SetUp() override
+    {
+        std::filesystem::create_directories(root());
+        std::filesystem::remove_all(folder());
+    }
+    void TearDown() override { std::filesystem::remove_all(root()); }
 
-    static std::filesystem::path folder() { return std::filesystem::u8path(::testing::TempDir() + "空间补偿"); }
+    static const std::filesystem::path& root()
+    {
+        static const std::filesystem::path unique = [] {
+            std::string pattern = ::testing::TempDir() + "natcomp-spatial-XXXXXX";
+            if (!mkdtemp(pattern.data()))
+                throw std::runtime_error("cannot make a temporary folder");
+            return std::filesystem::u8path(pattern);
+        }();
+        return unique;
+    }
+    static std::filesystem::path folder() { return root() / std::filesystem::u8path("空间补偿"); }
     static std::string path() { return (folder() / "my.txt").u8string(); }
 
     static SpatialInput example(const char* diameter = "100")

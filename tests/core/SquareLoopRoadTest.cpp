@@ -1,6 +1,6 @@
-#include "screens/road/LoopChartRoad.h"
-#include "screens/road/LoopChartTable.h"
-#include "screens/road/SquareLoopRoad.h"
+#include "core/roads/LoopChartRoad.h"
+#include "core/roads/LoopChartTable.h"
+#include "core/roads/SquareLoopRoad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "modules/xpengzhang.h"
+#include "core/modules/xpengzhang.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/road/ZBendRoad.h"
+#include "core/roads/ZBendRoad.h"
 
 #include <gtest/gtest.h>
 

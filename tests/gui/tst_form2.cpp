@@ -1,6 +1,6 @@
 #include "screens/form2.h"
 #include "screens/frmtb.h"
-#include "shell/Navigator.h"
+#include "app/Navigator.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
 #include "support/Windows.h"

@@ -1,5 +1,5 @@
 #include "screens/Frmkb.h"
-#include "shell/Navigator.h"
+#include "app/Navigator.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
 

@@ -1,8 +1,8 @@
 #include "screens/Form3.h"
 #include "screens/form2.h"
-#include "shell/Form1.h"
-#include "shell/Navigator.h"
-#include "shell/frmSplash.h"
+#include "app/Form1.h"
+#include "app/Navigator.h"
+#include "app/frmSplash.h"
 #include "support/ScreenTesting.h"
 #include "support/Windows.h"
 

@@ -1,6 +1,6 @@
-#include "shell/Form1.h"
-#include "shell/Navigator.h"
-#include "shell/frmSplash.h"
+#include "app/Form1.h"
+#include "app/Navigator.h"
+#include "app/frmSplash.h"
 #include "support/ScreenTesting.h"
 #include "support/Windows.h"
 

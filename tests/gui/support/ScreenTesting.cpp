@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStandardPaths>
 
 void typeInto(QWidget* box, const QString& text)
 {
@@ -39,9 +40,17 @@ void checkEscapeLeaves(natcomp::Navigator& navigator, natcomp::Screen screen, QW
     navigator.find(natcomp::Screen::Menu)->close();
 }
 
+PrivateHome::PrivateHome()
+{
+    qputenv("HOME", folder_.path().toLocal8Bit());
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
+}
+
 int runScreenTest(QObject& test, int argc, char* argv[])
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    QStandardPaths::setTestModeEnabled(true);
     natcomp::installFontSubstitutions();
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/Navigator.h"
+#include "app/Navigator.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class QObject;
@@ -37,9 +38,21 @@ void checkEscapeLeaves(natcomp::Navigator& navigator, natcomp::Screen screen, QW
 // but one that stays alive when its windows close.
 int runScreenTest(QObject& test, int argc, char* argv[]);
 
+// A home folder of the test's own for the length of its run: the program's
+// data and settings go there, so that tests running side by side never
+// share a file.
+class PrivateHome {
+public:
+    PrivateHome();
+
+private:
+    QTemporaryDir folder_;
+};
+
 #define NATCOMP_SCREEN_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char* argv[])                                                                                \
     {                                                                                                               \
+        PrivateHome home;                                                                                           \
         QApplication app(argc, argv);                                                                               \
         TestClass test;                                                                                             \
         return runScreenTest(test, argc, argv);                                                                     \

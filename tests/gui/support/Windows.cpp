@@ -2,8 +2,8 @@
 
 #include "screens/frmtb.h"
 #include "shell/CalculatorWindow.h"
-#include "shell/Form1.h"
-#include "shell/frmSplash.h"
+#include "app/Form1.h"
+#include "app/frmSplash.h"
 
 #include <QApplication>
 #include <QCloseEvent>

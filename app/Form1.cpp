@@ -1,0 +1,78 @@
+#include "app/Form1.h"
+
+#include "shell/Fonts.h"
+#include "app/Navigator.h"
+#include "shell/Widgets.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+namespace natcomp {
+
+namespace {
+
+QRadioButton* makeOption(QWidget* parent, const QString& caption, const QRect& geometry, const QFont& font)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setGeometry(geometry);
+    option->setFont(font);
+    return option;
+}
+
+}  // namespace
+
+Form1::Form1(Navigator& navigator) : QDialog(nullptr), navigator_(navigator)
+{
+    setWindowTitle(QStringLiteral("自然补偿"));
+    setFixedSize(131, 237);
+    setModal(false);
+
+    const QFont text = songti(9);
+
+    lbl1 = makeLabel(this, QStringLiteral("补偿或推力计算"), {8, 8, 119, 26}, xingkai(12), kPurple);
+
+    // The OK button is made first: it leads the focus order.
+    Frame2 = makeFrame(this, {8, 172, 115, 57});
+    Command1 = makeButton(Frame2, QStringLiteral("确定"), {16, 12, 83, 32}, text);
+    Command1->setDefault(true);
+    Command1->setToolTip(QStringLiteral("请仔细核对，错误概不负责！！！！"));
+    connect(Command1, &QPushButton::clicked, this, &Form1::confirm);
+
+    // The four options form one group: they share their frame.
+    Frame1 = makeFrame(this, {8, 40, 115, 124});
+    Option1 = makeOption(Frame1, QStringLiteral("方形补偿"), {14, 8, 92, 24}, text);
+    Option2 = makeOption(Frame1, QStringLiteral("L型补偿"), {14, 36, 92, 24}, text);
+    Option3 = makeOption(Frame1, QStringLiteral("Z型补偿"), {14, 64, 92, 24}, text);
+    Option6 = makeOption(Frame1, QStringLiteral("空间补偿"), {14, 92, 92, 24}, text);
+    Option1->setChecked(true);
+
+    Command1->setFocus();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // The menu has no cancel button: Esc does not close it.
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void Form1::confirm()
+{
+    const std::pair<QRadioButton*, Screen> choices[] = {
+        {Option1, Screen::SquareLoop}, {Option2, Screen::LBend}, {Option3, Screen::ZBend}, {Option6, Screen::Spatial}};
+    for (const auto& [option, screen] : choices) {
+        if (!option->isChecked())
+            continue;
+        navigator_.show(screen);
+        close();
+        return;
+    }
+}
+
+}  // namespace natcomp

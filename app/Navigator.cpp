@@ -1,0 +1,67 @@
+#include "app/Navigator.h"
+
+#include "app/Form1.h"
+#include "app/frmSplash.h"
+#include "screens/Form3.h"
+#include "screens/Form4.h"
+#include "screens/Frmkb.h"
+#include "screens/form2.h"
+#include "screens/frmtb.h"
+
+namespace natcomp {
+
+void Navigator::start() { show(Screen::Splash); }
+
+QWidget* Navigator::show(Screen screen)
+{
+    return registry_.show(static_cast<int>(screen), [this, screen] { return create(screen); });
+}
+
+void Navigator::returnToMenu(QWidget* calculator)
+{
+    if (QWidget* menu = find(Screen::Menu))
+        menu->close();
+    show(Screen::Menu);
+    calculator->close();
+}
+
+QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cast<int>(screen)); }
+
+QWidget* Navigator::showChart(const ChartInput& input, const QWidget* beside)
+{
+    return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside); });
+}
+
+QWidget* Navigator::create(Screen screen)
+{
+    switch (screen) {
+    case Screen::Splash:
+        return new frmSplash(*this);
+    case Screen::Menu:
+        return new Form1(*this);
+    case Screen::SquareLoop: {
+        auto* loop = new form2;
+        QObject::connect(loop, &form2::chartRequested, loop,
+                         [this, loop](const ChartInput& input) { showChart(input, loop); });
+        return withBackWay(loop);
+    }
+    case Screen::LBend:
+        return withBackWay(new Form3);
+    case Screen::ZBend:
+        return withBackWay(new Form4);
+    case Screen::Spatial:
+        return withBackWay(new Frmkb);
+    case Screen::Chart:  // only through showChart, which has the texts it reads
+        break;
+    }
+    return nullptr;
+}
+
+QWidget* Navigator::withBackWay(CalculatorWindow* calculator)
+{
+    QObject::connect(calculator, &CalculatorWindow::backRequested, calculator,
+                     [this, calculator] { returnToMenu(calculator); });
+    return calculator;
+}
+
+}  // namespace natcomp

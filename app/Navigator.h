@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/ScreenRegistry.h"
+
+class QWidget;
+
+namespace natcomp {
+
+enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart };
+
+class CalculatorWindow;
+struct ChartInput;
+
+// The program's windows and the ways between them.
+class Navigator {
+public:
+    // Start-up: what the user sees first.
+    void start();
+    // Shows a screen, creating it if it is not open.
+    QWidget* show(Screen screen);
+    // The back action of a calculator: a rebuilt menu takes its place.
+    void returnToMenu(QWidget* calculator);
+    // The open window of a screen, or nothing.
+    QWidget* find(Screen screen) const;
+    // The square-loop chart: created beside the square-loop screen from its
+    // texts, or, while it is open, only brought to the front.
+    QWidget* showChart(const ChartInput& input, const QWidget* beside);
+
+private:
+    QWidget* create(Screen screen);
+    // A calculator whose back button brings the menu back in its place.
+    QWidget* withBackWay(CalculatorWindow* calculator);
+
+    ScreenRegistry registry_;
+};
+
+}  // namespace natcomp

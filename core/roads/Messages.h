@@ -1,0 +1,32 @@
+#pragma once
+
+namespace natcomp::messages {
+
+// The texts of the message and input boxes, one constant per text.
+
+// Every calculator.
+inline constexpr const char* kDataWrong = "数据有误";
+inline constexpr const char* kNoTemperatureData = "未有对应温度数据";
+inline constexpr const char* kNumberOutOfRange = "数值超出范围";
+
+// The pipe calculators.
+inline constexpr const char* kLengthWrong = "长度数据有误";
+inline constexpr const char* kPipeSizeWrong = "管道尺寸有误";
+inline constexpr const char* kMediumBelowAmbient = "介质温度低于环境温度";
+
+// The square loop, and the prompts of its nominal-diameter input box.
+inline constexpr const char* kSpanWrong = "L 数据有误";
+inline constexpr const char* kNominalDiameterPrompt = "管道公称直径";
+inline constexpr const char* kEnterAgain = "数据有误，重新输入";
+inline constexpr const char* kNominalDiameterTooLarge = "Dn 太大，重新输入";
+
+// The spatial check.
+inline constexpr const char* kNodeCountWrong = "节点个数有误";
+inline constexpr const char* kNodeCoordinatesWrong = "节点坐标有误";
+inline constexpr const char* kStraightLine = "不能计算一条直线";
+inline constexpr const char* kScratchFileFailed = "无法读写临时文件：";  // followed by the path
+
+// The loop chart writes its own wording into its figure, not a box.
+inline constexpr const char* kChartNoTemperatureData = "无相关温度数据";
+
+}  // namespace natcomp::messages

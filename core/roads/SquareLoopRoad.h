@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace natcomp {
+
+// What the square-loop screen does after the thrust: the three option buttons.
+enum class LoopOption { NotChecked, SpatialCheck, Chart };
+
+// The texts of the square-loop screen's inputs and the chosen option.
+struct SquareLoopInput {
+    std::string l;           // txtl: anchor to anchor
+    std::string l1;          // txtl1: guide to the nearer leg
+    std::string b;           // txtb: loop width
+    std::string h;           // txth: loop height
+    std::string coldSpring;  // txtlj
+    std::string medium;      // txtjw
+    std::string ambient;     // txthw
+    std::string diameter;    // cbowj
+    std::string wall;        // cbobh
+    std::string material;    // cbocz
+    LoopOption option = LoopOption::NotChecked;
+};
+
+// What the compensation check needs once the nominal diameter is known.
+struct CompensationCheck {
+    double elongation = 0;  // e × L (cm), the cold spring included
+    float h = 0;            // loop height (m)
+    bool limitSupports = false;  // 2 × L1 + B is less than L
+};
+
+// Either a message to show (and nothing else changes) or the texts to write.
+struct SquareLoopResult {
+    std::string message;
+    std::string fx;       // lbljg, in the general text form
+    std::string verdict;  // lblew; a blank while the nominal diameter is asked for
+    std::optional<std::string> note;  // lblmy, when the option writes it
+    bool askNominalDiameter = false;  // the compensation check follows
+    bool showChart = false;
+    double outsideDiameter = 0;  // the bound of the nominal diameter
+    CompensationCheck check;
+};
+
+SquareLoopResult calculateSquareLoop(const SquareLoopInput& input);
+
+// One answer of the nominal-diameter input box (nothing when cancelled):
+// either the accepted diameter or the prompt to ask again with.
+struct NominalDiameterAnswer {
+    std::optional<double> accepted;
+    std::string prompt;
+};
+
+inline constexpr const char* kNominalDiameterTitle = "Dn";
+inline constexpr const char* kNominalDiameterDefault = "20";
+
+NominalDiameterAnswer judgeNominalDiameter(const std::optional<std::string>& entry, double outsideDiameter);
+
+// The spatial compensation criterion applied to the loop: R = DN × Y / 4 / H².
+struct CompensationVerdict {
+    std::string verdict;  // lblew
+    std::string note;     // lblmy
+};
+
+CompensationVerdict checkCompensation(const CompensationCheck& check, double nominalDiameter);
+
+}  // namespace natcomp
