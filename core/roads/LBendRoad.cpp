@@ -39,6 +39,9 @@ LBendResult calculateLBend(const LBendInput& in)
         return failure<LBendResult>(messages::kNumberOutOfRange);
 
     LBendResult result;
+    result.basis = {{material, d, s, pipeSection(d, s), e, tMedium, tAmbient}, forces};
+    result.l1 = l1Single;
+    result.l2 = l2Single;
     result.fx = formatFixed2(forces.fx);
     result.fy = formatFixed2(forces.fy);
     result.shortArm = formatFixed2(*minimum);

@@ -43,6 +43,12 @@ ZBendResult calculateZBend(const ZBendInput& in)
         return failure<ZBendResult>(messages::kNumberOutOfRange);
 
     ZBendResult result;
+    result.basis = {
+        {material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient},
+        forces};
+    result.l1 = l1Single;
+    result.l2 = l2Single;
+    result.l3 = l3Single;
     result.fx = formatFixed2(forces.fx);
     result.fy = formatFixed2(forces.fy);
     result.limit = formatFixed2(*limit);
