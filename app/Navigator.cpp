@@ -5,6 +5,7 @@
 #include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/Frmkb.h"
+#include "screens/SheetWindow.h"
 #include "screens/form2.h"
 #include "screens/frmtb.h"
 
@@ -32,6 +33,15 @@ QWidget* Navigator::showChart(const ChartInput& input, const QWidget* beside)
     return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside); });
 }
 
+QWidget* Navigator::showSheet(const Calculation& calculation)
+{
+    auto* sheet = static_cast<SheetWindow*>(
+        registry_.show(static_cast<int>(Screen::Sheet), [] { return new SheetWindow; }));
+    if (sheet)
+        sheet->showCalculation(calculation);
+    return sheet;
+}
+
 QWidget* Navigator::create(Screen screen)
 {
     switch (screen) {
@@ -52,6 +62,7 @@ QWidget* Navigator::create(Screen screen)
     case Screen::Spatial:
         return withBackWay(new Frmkb);
     case Screen::Chart:  // only through showChart, which has the texts it reads
+    case Screen::Sheet:  // only through showSheet, which has the calculation it shows
         break;
     }
     return nullptr;
@@ -61,6 +72,8 @@ QWidget* Navigator::withBackWay(CalculatorWindow* calculator)
 {
     QObject::connect(calculator, &CalculatorWindow::backRequested, calculator,
                      [this, calculator] { returnToMenu(calculator); });
+    QObject::connect(calculator, &CalculatorWindow::sheetRequested, calculator,
+                     [this](const Calculation& calculation) { showSheet(calculation); });
     return calculator;
 }
 

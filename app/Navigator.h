@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/roads/Calculation.h"
 #include "shell/ScreenRegistry.h"
 
 class QWidget;
 
 namespace natcomp {
 
-enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart };
+enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart, Sheet };
 
 class CalculatorWindow;
 struct ChartInput;
@@ -25,10 +26,14 @@ public:
     // The square-loop chart: created beside the square-loop screen from its
     // texts, or, while it is open, only brought to the front.
     QWidget* showChart(const ChartInput& input, const QWidget* beside);
+    // The calculation sheet of a calculation: one window, which shows the
+    // sheet last asked for.
+    QWidget* showSheet(const Calculation& calculation);
 
 private:
     QWidget* create(Screen screen);
-    // A calculator whose back button brings the menu back in its place.
+    // A calculator whose back button brings the menu back in its place and
+    // whose sheet opens in the sheet window.
     QWidget* withBackWay(CalculatorWindow* calculator);
 
     ScreenRegistry registry_;

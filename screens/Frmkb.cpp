@@ -110,6 +110,7 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     setTabOrder(txtjs, txtxs);
     setTabOrder(txtxs, Command1);
     setTabOrder(Command1, Command2);
+    placeSheetLink(Frame6, {22, 98, 192, 24});
     txtjw->setFocus();
 }
 
@@ -127,6 +128,7 @@ void Frmkb::calculate()
     lblxs->setText(QString::fromStdString(result.remark));
     if (result.remarkColour)
         setTextColour(lblxs, *result.remarkColour);
+    offerSheet(SpatialCalculation{input, result});
 }
 
 }  // namespace natcomp

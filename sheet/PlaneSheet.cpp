@@ -190,7 +190,9 @@ SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header)
     writer.paragraph(QStringLiteral("按弹性中心法计算；计算推力时弯头按尖角考虑；全线温度均匀，由环境温度升至介质温度；"
                                     "两端固定点完全固定（无位移、无转角），其间无其他约束。"));
     writer.paragraph(QStringLiteral("注：弯头柔性未计入推力（推力保持为偏于保守的数值），仅以应力增强系数 i 计入弯头处的应力。"));
-    return writer.take();
+    SheetContent content = writer.take();
+    content.problem = qText(data.analysis.message);
+    return content;
 }
 
 }  // namespace natcomp

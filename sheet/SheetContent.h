@@ -39,6 +39,7 @@ struct SheetContent {
     QString footer;    // on every page, before the page number
     QList<SheetBlock> blocks;
     LayoutPicture picture;  // drawn where the Picture block stands
+    QString problem;        // the bad field of the stress check, named; empty when there is none
 };
 
 }  // namespace natcomp
