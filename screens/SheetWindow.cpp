@@ -170,6 +170,7 @@ void SheetWindow::refresh()
     content_ = makeSheet(*calculation_, stressInput(), header);
     view->setContent(content_);
     lblProblem->setText(content_.problem);
+    lblProblem->setVisible(!content_.problem.isEmpty());
     // A sheet with a bad field of the stress check is not handed on.
     const bool complete = content_.problem.isEmpty();
     for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})

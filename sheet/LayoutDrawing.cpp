@@ -89,24 +89,80 @@ void drawAnchor(QPainter& painter, const QPointF& at, const QPointF& into)
     }
 }
 
-// Writes text beside a point, on the side that points away from the
-// drawing's middle, kept inside the area.
-void drawBeside(QPainter& painter, const QPointF& at, const QPointF& away, const QString& text,
-                const QRectF& area)
-{
-    const QFontMetricsF metrics(painter.font());
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 400, 400), Qt::AlignLeft | Qt::AlignTop, text);
-    const double w = bounds.width() + 2;
-    const double h = bounds.height();
-    double left = away.x() >= 0 ? at.x() + kLabelGap : at.x() - kLabelGap - w;
-    double top = away.y() >= 0 ? at.y() + kLabelGap : at.y() - kLabelGap - h;
-    left = std::clamp(left, area.left(), std::max(area.left(), area.right() - w));
-    top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() - h));
-    const Qt::Alignment align = away.x() >= 0 ? Qt::AlignLeft : Qt::AlignRight;
-    const QRectF box(left, top, w, h);
-    painter.fillRect(box.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 210));
-    painter.drawText(box, align | Qt::AlignTop, text);
-}
+// Writes the drawing's texts beside their points, each where it covers
+// least of what is already there: the pipe, the marks and the texts
+// written before it.
+class Labels {
+public:
+    Labels(QPainter& painter, const QRectF& area) : painter_(painter), area_(area) {}
+
+    void avoid(const QRectF& rect) { taken_ << rect; }
+
+    // A line, as a row of small squares along it.
+    void avoidLine(const QPointF& from, const QPointF& to)
+    {
+        const QPointF step = to - from;
+        const int count = std::max(1, static_cast<int>(std::hypot(step.x(), step.y()) / 4));
+        for (int i = 0; i <= count; ++i) {
+            const QPointF p = from + step * (static_cast<double>(i) / count);
+            taken_ << QRectF(p.x() - 2, p.y() - 2, 4, 4);
+        }
+    }
+
+    // `away` gives the side the text prefers (its signs only).
+    void write(const QPointF& at, const QPointF& away, const QString& text)
+    {
+        const QFontMetricsF metrics(painter_.font());
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 400, 400), Qt::AlignLeft | Qt::AlignTop, text);
+        const QSizeF size(bounds.width() + 2, bounds.height());
+        const int sx = away.x() >= 0 ? 1 : -1;
+        const int sy = away.y() >= 0 ? 1 : -1;
+        const int sides[][2] = {{sx, sy}, {sx, -sy}, {-sx, sy}, {-sx, -sy}, {0, sy}, {0, -sy}, {sx, 0}, {-sx, 0}};
+        QRectF best;
+        int bestSide = 0;
+        double bestCover = std::numeric_limits<double>::max();
+        for (double gap : {kLabelGap, 2 * kLabelGap}) {
+            for (const auto& side : sides) {
+                const QRectF rect = placed(at, side[0], side[1], gap, size);
+                const double cover = covered(rect);
+                if (cover < bestCover) {
+                    bestCover = cover;
+                    best = rect;
+                    bestSide = side[0];
+                }
+            }
+        }
+        painter_.fillRect(best.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 210));
+        const Qt::Alignment align = bestSide > 0 ? Qt::AlignLeft : bestSide < 0 ? Qt::AlignRight : Qt::AlignHCenter;
+        painter_.drawText(best, align | Qt::AlignTop, text);
+        taken_ << best;
+    }
+
+private:
+    QRectF placed(const QPointF& at, int sx, int sy, double gap, const QSizeF& size) const
+    {
+        double left = sx > 0 ? at.x() + gap : sx < 0 ? at.x() - gap - size.width() : at.x() - size.width() / 2;
+        double top = sy > 0 ? at.y() + gap : sy < 0 ? at.y() - gap - size.height() : at.y() - size.height() / 2;
+        left = std::clamp(left, area_.left(), std::max(area_.left(), area_.right() - size.width()));
+        top = std::clamp(top, area_.top(), std::max(area_.top(), area_.bottom() - size.height()));
+        return {QPointF(left, top), size};
+    }
+
+    double covered(const QRectF& rect) const
+    {
+        double cover = 0;
+        for (const QRectF& t : taken_) {
+            const QRectF overlap = rect.intersected(t);
+            if (!overlap.isEmpty())
+                cover += overlap.width() * overlap.height();
+        }
+        return cover;
+    }
+
+    QPainter& painter_;
+    QRectF area_;
+    QList<QRectF> taken_;
+};
 
 // A bar of a round length (1, 2 or 5 × 10^k m) at most `room` long.
 void drawScaleBar(QPainter& painter, const QPointF& at, double pointsPerMetre, double room)
@@ -149,6 +205,7 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
         return;
     const QPointF middle(sumX / at.size(), sumY / at.size());
     const QPointF centre = fit.map(picture.xc, picture.yc);
+    Labels labels(painter, area.adjusted(3, 3, -3, -3));
 
     // The axes through the elastic centre.
     painter.setFont(sheetFont(8));
@@ -159,22 +216,11 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
     painter.drawText(QPointF(inner.right() + 22, centre.y() + 3), QStringLiteral("x"));
     painter.drawText(QPointF(centre.x() + 3, inner.top() - 17), QStringLiteral("y"));
 
-    // The pipe, the legs' lengths beside it.
+    // The pipe, its anchors at both ends and its corners.
     painter.setPen(QPen(kPipe, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(at.data(), static_cast<int>(at.size()));
-    painter.setPen(kNote);
-    for (int i = 0; i + 1 < at.size() && i < picture.legLabels.size(); ++i) {
-        const QPointF leg = at[i + 1] - at[i];
-        if (std::hypot(leg.x(), leg.y()) < 1)
-            continue;
-        const QPointF mid = (at[i] + at[i + 1]) / 2;
-        QPointF side(-unit(leg).y(), unit(leg).x());
-        if (QPointF::dotProduct(side, mid - middle) < 0)
-            side = -side;
-        drawBeside(painter, mid + side * 2, side, picture.legLabels[i], area);
-    }
-
-    // Anchors at both ends, corners between.
+    for (int i = 0; i + 1 < at.size(); ++i)
+        labels.avoidLine(at[i], at[i + 1]);
     for (int i = 0; i < at.size(); ++i) {
         const PicturePoint& p = picture.points[i];
         if (p.anchor) {
@@ -187,6 +233,7 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
                 }
             }
             drawAnchor(painter, at[i], into);
+            labels.avoid(QRectF(at[i] - QPointF(11, 11), QSizeF(22, 22)));
         } else {
             painter.setPen(Qt::NoPen);
             painter.setBrush(Qt::black);
@@ -200,23 +247,22 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
     painter.setBrush(kCentre);
     painter.drawEllipse(centre, 3.4, 3.4);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kThrust, 1.2));
-    painter.setFont(sheetFont(8));
+    labels.avoid(QRectF(centre - QPointF(4, 4), QSizeF(8, 8)));
     constexpr double kArrow = 38;
+    const QPointF fxTip = centre + QPointF(picture.fx > 0 ? kArrow : -kArrow, 0);
+    const QPointF fyTip = centre + QPointF(0, picture.fy > 0 ? -kArrow : kArrow);
+    painter.setPen(QPen(kThrust, 1.2));
     if (picture.fx != 0) {
-        const QPointF tip = centre + QPointF(picture.fx > 0 ? kArrow : -kArrow, 0);
-        drawArrow(painter, centre, tip);
-        drawBeside(painter, tip, QPointF(picture.fx > 0 ? 1 : -1, -1), picture.fxLabel, area);
+        drawArrow(painter, centre, fxTip);
+        labels.avoidLine(centre, fxTip);
     }
     if (picture.fy != 0) {
-        const QPointF tip = centre + QPointF(0, picture.fy > 0 ? -kArrow : kArrow);
-        drawArrow(painter, centre, tip);
-        drawBeside(painter, tip, QPointF(-1, picture.fy > 0 ? -1 : 1), picture.fyLabel, area);
+        drawArrow(painter, centre, fyTip);
+        labels.avoidLine(centre, fyTip);
     }
-    painter.setPen(kCentre);
-    drawBeside(painter, centre, QPointF(-1, 1), QStringLiteral("O"), area);
 
-    // The name and the note of every point.
+    // The texts, the most important first: the points with their moments,
+    // the thrust, the centre, the legs' lengths.
     for (int i = 0; i < at.size(); ++i) {
         const PicturePoint& p = picture.points[i];
         QPointF away = at[i] - middle;
@@ -224,7 +270,23 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
             away = QPointF(1, -1);
         painter.setPen(Qt::black);
         painter.setFont(sheetFont(9, p.emphasised));
-        drawBeside(painter, at[i], away, p.name + QLatin1Char('\n') + p.note, area);
+        labels.write(at[i], away, p.name + QLatin1Char('\n') + p.note);
+    }
+    painter.setFont(sheetFont(8));
+    painter.setPen(kThrust);
+    if (picture.fx != 0)
+        labels.write(fxTip, QPointF(picture.fx > 0 ? 1 : -1, -1), picture.fxLabel);
+    if (picture.fy != 0)
+        labels.write(fyTip, QPointF(-1, picture.fy > 0 ? -1 : 1), picture.fyLabel);
+    painter.setPen(kCentre);
+    labels.write(centre, QPointF(-1, 1), QStringLiteral("O"));
+    painter.setPen(kNote);
+    for (int i = 0; i + 1 < at.size() && i < picture.legLabels.size(); ++i) {
+        const QPointF leg = at[i + 1] - at[i];
+        if (std::hypot(leg.x(), leg.y()) < 1)
+            continue;
+        const QPointF mid = (at[i] + at[i + 1]) / 2;
+        labels.write(mid, mid - middle, picture.legLabels[i]);
     }
 
     painter.setFont(sheetFont(8));
@@ -267,16 +329,18 @@ void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& pi
     for (const QPointF& m : metres)
         at << fit.map(m.x(), m.y());
 
+    Labels labels(painter, area.adjusted(3, 3, -3, -3));
     painter.setPen(QPen(kPipe, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(at.data(), static_cast<int>(at.size()));
+    for (int i = 0; i + 1 < at.size(); ++i)
+        labels.avoidLine(at[i], at[i + 1]);
 
     // U: the straight distance between the fixed points.
     const QPointF first = at.first();
     const QPointF last = at.last();
     painter.setPen(QPen(kCentre, 1.1, Qt::DashLine));
     painter.drawLine(first, last);
-    painter.setFont(sheetFont(9));
-    drawBeside(painter, (first + last) / 2, QPointF(1, 1), picture.straightLabel, area);
+    labels.avoidLine(first, last);
 
     for (int i = 0; i < at.size(); ++i) {
         const bool fixed = i == 0 || i == at.size() - 1;
@@ -289,9 +353,16 @@ void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& pi
             painter.drawEllipse(at[i], 2, 2);
             painter.setBrush(Qt::NoBrush);
         }
-        painter.setFont(sheetFont(9, fixed));
-        drawBeside(painter, at[i], QPointF(-1, -1), picture.nodes[i].name, area);
     }
+    for (int i = 0; i < at.size(); ++i) {
+        const bool fixed = i == 0 || i == at.size() - 1;
+        painter.setPen(Qt::black);
+        painter.setFont(sheetFont(9, fixed));
+        labels.write(at[i], QPointF(-1, -1), picture.nodes[i].name);
+    }
+    painter.setPen(kCentre);
+    painter.setFont(sheetFont(9));
+    labels.write((first + last) / 2, QPointF(1, 1), picture.straightLabel);
 
     drawAxisTriad(painter, QPointF(area.left() + 16, area.bottom() - 16));
     painter.setFont(sheetFont(8));
