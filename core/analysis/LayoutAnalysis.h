@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/analysis/PlaneAnalysis.h"
-#include "core/roads/Calculation.h"
+#include "core/roads/LBendRoad.h"
+#include "core/roads/SquareLoopRoad.h"
+#include "core/roads/ZBendRoad.h"
 
 namespace natcomp {
 
@@ -14,8 +16,5 @@ PlaneAnalysis analyseSquareLoop(const SquareLoopResult& result, const StressInpu
 // The stress of a square loop of any size under the pipe's conditions: its
 // thrust by fxtuili, then the moments and the stress check.
 PlaneAnalysis squareLoopStress(const LoopSize& size, const PipeConditions& pipe, const StressInput& stress);
-
-// The analysis of any plane layout's calculation; nothing for the spatial run.
-std::optional<PlaneAnalysis> analysePlaneLayout(const Calculation& calculation, const StressInput& stress);
 
 }  // namespace natcomp
