@@ -46,6 +46,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 
 # `package_source` packs the sources, never a build folder or the history.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build[^/]*/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git(/|$)" "/build[^/]*/")
 
 include(CPack)
