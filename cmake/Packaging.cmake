@@ -36,7 +36,8 @@ set(CPACK_STRIP_FILES ON)
 
 # natcomp_<version>_<architecture>.deb, with the libraries it links found by
 # dpkg-shlibdeps (from dpkg-dev). The fonts are not linked but every caption
-# needs them: they are the ones the font set-up of the windows asks for.
+# needs them: the font packages of scripts/install-deps.sh, which the
+# package check compares with these.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

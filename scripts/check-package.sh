@@ -3,8 +3,9 @@
 # checks what it ships: its control data and files are listed, every file it
 # must install is there, the desktop entry and the AppStream metainfo
 # validate as installed, the metainfo names the package's version, the
-# libraries the program links are among its dependencies, and the packaged
-# program starts. Needs what scripts/install-deps.sh installs.
+# libraries the program links and the fonts it shows are among its
+# dependencies, and the packaged program starts. Needs what
+# scripts/install-deps.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=build-package
@@ -39,10 +40,13 @@ version=$(dpkg-deb --field "$deb" Version)
 grep -q "<release version=\"$version\"" "$root/$metainfo" ||
   fail "metainfo lists no release $version"
 
+# The libraries the program links, and the fonts that set-up installs for
+# its captions.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6widgets6 libqt6svgwidgets6 libstdc++6; do
-  tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$library" ||
-    fail "Depends lacks $library: $depends"
+fonts=$(grep -oE '\bfonts-[a-z0-9-]+' scripts/install-deps.sh)
+for package in libqt6widgets6 libqt6svgwidgets6 libstdc++6 $fonts; do
+  tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$package" ||
+    fail "Depends lacks $package: $depends"
 done
 
 # The packaged program, on the offscreen platform with folders of its own,
