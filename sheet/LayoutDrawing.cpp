@@ -21,6 +21,7 @@ const QColor kThrust(0, 0, 255);
 const QColor kAxis(255, 0, 0);
 const QColor kNote(60, 60, 60);
 constexpr double kLabelGap = 8;
+constexpr int kNamedNodes = 40;
 
 // Fits points given in metres into an area: one scale for both directions,
 // the drawing centred. The screen's y runs downwards, the drawing's upwards.
@@ -354,8 +355,12 @@ void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& pi
             painter.setBrush(Qt::NoBrush);
         }
     }
+    // A long run names only its fixed points: its nodes are listed in the table.
+    const bool nameAll = at.size() <= kNamedNodes;
     for (int i = 0; i < at.size(); ++i) {
         const bool fixed = i == 0 || i == at.size() - 1;
+        if (!fixed && !nameAll)
+            continue;
         painter.setPen(Qt::black);
         painter.setFont(sheetFont(9, fixed));
         labels.write(at[i], QPointF(-1, -1), picture.nodes[i].name);
