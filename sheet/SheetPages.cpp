@@ -180,8 +180,12 @@ void SheetPages::paint(QPainter& painter, int page) const
     painter.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
     if (page == 0)
         paintTitle(painter);
+    // A row taller than a page (an endless header text) stays above the footer.
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, kPageWidth, kContentBottom));
     for (const Piece& piece : pages_[page])
         paintPiece(painter, piece);
+    painter.restore();
     paintFooter(painter, page);
     painter.restore();
 }
@@ -207,10 +211,12 @@ void SheetPages::paintFooter(QPainter& painter, int page) const
     painter.setPen(QPen(QColor(120, 120, 120), 0.5));
     painter.drawLine(QPointF(kMarginX, top - 4), QPointF(kPageWidth - kMarginX, top - 4));
     painter.setFont(font);
-    const QRectF line(kMarginX, top, kContentWidth, QFontMetricsF(font).height());
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, content_.footer);
-    painter.drawText(line, Qt::AlignRight | Qt::AlignTop,
-                     QStringLiteral("第 %1 页  共 %2 页").arg(page + 1).arg(count()));
+    const QFontMetricsF metrics(font);
+    const QRectF line(kMarginX, top, kContentWidth, metrics.height());
+    const QString number = QStringLiteral("第 %1 页  共 %2 页").arg(page + 1).arg(count());
+    const double room = kContentWidth - metrics.horizontalAdvance(number) - 20;
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, metrics.elidedText(content_.footer, Qt::ElideRight, room));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignTop, number);
 }
 
 void SheetPages::paintPiece(QPainter& painter, const Piece& piece) const
