@@ -50,9 +50,12 @@ int runCommandLine(int argc, char* argv[])
 
     CommandOptions options;
     QString error;
-    if (!options.parse(QCoreApplication::arguments(), error))
+    const QStringList arguments = QCoreApplication::arguments();
+    // -h is the loop's height; alone it can only ask for the help.
+    const bool onlyH = arguments.size() == 2 && arguments[1] == QLatin1String("-h");
+    if (!onlyH && !options.parse(arguments, error))
         return usageError(error);
-    if (options.helpAsked()) {
+    if (onlyH || options.helpAsked()) {
         CommandOutput::out(options.helpText());
         return kExitComputed;
     }

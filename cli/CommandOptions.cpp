@@ -35,15 +35,15 @@ std::vector<FieldHelp> fieldHelp()
         {Field::H, "m", QStringLiteral("loop：补偿器高 H")},
         {Field::Od, "mm", QStringLiteral("管道外径")},
         {Field::Wall, "mm", QStringLiteral("管道壁厚")},
-        {Field::Material, "材质",
+        {Field::Material, "Q235-A|20|10",
          QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial))},
-        {Field::K, "系数", QStringLiteral("loop、chart：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
+        {Field::K, "k", QStringLiteral("loop、chart：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
         {Field::Check, "none|spatial|chart",
          QStringLiteral("loop 算出推力后：none 不校核补偿（默认）、spatial 利用空间补偿校核补偿、chart 参看图表")},
         {Field::Dn, "mm",
          QStringLiteral("公称直径 DN：spatial 默认 %1；loop 用 --check spatial 时必须给")
              .arg(fromUtf8(kInitialNominalDiameter))},
-        {Field::Nodes, "个数", QStringLiteral("spatial：节点个数")},
+        {Field::Nodes, "n", QStringLiteral("spatial：节点个数")},
         {Field::Coords, "m", QStringLiteral("spatial：各节点相对前一点的坐标 x,y,z，以逗号、空白或换行分隔")},
     };
 }
@@ -81,7 +81,8 @@ QString description()
 QString epilogue()
 {
     return QStringLiteral(
-               "\n各选项的文本与在窗口中输入的一样，经过与窗口相同的检查和计算，结果与窗口显示的相同。\n"
+               "\n选项可写成 --tm 100、--tm=100 或 -tm 100。\n"
+               "各选项的文本与在窗口中输入的一样，经过与窗口相同的检查和计算，结果与窗口显示的相同。\n"
                "未给的选项取窗口的初始文本（--ta %1、--material %2、--k %3、spatial 的 --dn %4）。\n"
                "loop --check spatial 必须给 --dn（窗口会询问公称直径）；窗口会要求重新输入的 --dn\n"
                "以窗口的提示结束（如“数据有误，重新输入”）。\n\n"
@@ -103,7 +104,7 @@ CommandOptions::CommandOptions()
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.setApplicationDescription(description());
-    parser_.addPositionalArgument(QStringLiteral("子命令"), QStringLiteral("calc 布置，或 batch 文件"),
+    parser_.addPositionalArgument(QStringLiteral("calc|batch"), QStringLiteral("子命令：calc 布置，或 batch 文件"),
                                   QStringLiteral("calc 布置 | batch 文件"));
     for (const FieldHelp& help : fieldHelp())
         parser_.addOption(QCommandLineOption(fromUtf8(fieldName(help.field)), help.description,
@@ -111,7 +112,7 @@ CommandOptions::CommandOptions()
     parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc：输出一个 JSON 对象")));
     parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                          QStringLiteral("batch：结果写入文件（CSV 带 BOM）；默认写到标准输出"),
-                                         QStringLiteral("文件")));
+                                         QStringLiteral("file")));
     parser_.addOption(QCommandLineOption(
         QStringLiteral("format"), QStringLiteral("batch：结果格式；默认按 -o 的扩展名，否则与输入文件相同"),
         QStringLiteral("csv|json")));

@@ -8,6 +8,8 @@
 
 namespace natcomp {
 
+JsonBatchWriter::JsonBatchWriter() : output_("[") {}
+
 void JsonBatchWriter::add(const BatchRow& row, const CaseResult& result)
 {
     QJsonObject object;
@@ -15,9 +17,15 @@ void JsonBatchWriter::add(const BatchRow& row, const CaseResult& result)
     object.insert(QLatin1String("layout"),
                   row.layout ? QJsonValue(QString::fromStdString(*row.layout)) : QJsonValue(QJsonValue::Null));
     addOutcome(object, result);
-    rows_.append(object);
+    output_.append(first_ ? "\n" : ",\n");
+    output_.append(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    first_ = false;
 }
 
-QByteArray JsonBatchWriter::finish() { return QJsonDocument(rows_).toJson(QJsonDocument::Indented); }
+QByteArray JsonBatchWriter::finish()
+{
+    output_.append("\n]\n");
+    return std::move(output_);
+}
 
 }  // namespace natcomp

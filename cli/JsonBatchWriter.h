@@ -2,18 +2,20 @@
 
 #include "cli/BatchWriter.h"
 
-#include <QJsonArray>
-
 namespace natcomp {
 
-// Writes the results of a batch as a JSON array of objects.
+// Writes the results of a batch as a JSON array of objects, one object to
+// a line, each as QJsonDocument writes it.
 class JsonBatchWriter : public BatchWriter {
 public:
+    JsonBatchWriter();
+
     void add(const BatchRow& row, const CaseResult& result) override;
     QByteArray finish() override;
 
 private:
-    QJsonArray rows_;
+    QByteArray output_;
+    bool first_ = true;
 };
 
 }  // namespace natcomp
