@@ -106,17 +106,15 @@ int runBatchCommand(const CommandOptions& options)
     batchOptions.format = outputFormat(options, *input);
     batchOptions.byteOrderMark = toFile;
     batchOptions.scratchPath = scratch.path();
-    BatchOutcome outcome;
-    {
-        std::optional<TerminalProgress> progress;
-        if (TerminalProgress::standardErrorIsTerminal())
-            progress.emplace();
-        outcome = runBatch(std::string_view(input->constData(), static_cast<std::size_t>(input->size())),
-                           batchOptions, [&progress](int rows, double fraction) {
-                               if (progress)
-                                   progress->update(rows, fraction);
-                           });
+    std::optional<TerminalProgress> progress;
+    BatchProgress report;
+    if (TerminalProgress::standardErrorIsTerminal()) {
+        progress.emplace();
+        report = [&progress](int rows, double fraction) { progress->update(rows, fraction); };
     }
+    const BatchOutcome outcome = runBatch(
+        std::string_view(input->constData(), static_cast<std::size_t>(input->size())), batchOptions, report);
+    progress.reset();  // ends the progress line before anything else is written
     if (!outcome.error.empty())
         return fileError(inputPath + QStringLiteral("：") + QString::fromStdString(outcome.error));
 
