@@ -25,12 +25,17 @@ std::variant<Case, CaseProblem> makeCase(const LayoutSpec& spec, const FieldText
     Case result;
     result.spec = &spec;
     for (const LayoutInput& input : spec.inputs) {
-        const std::optional<std::string>& text = given[indexOf(input.field)];
-        // The check names an option button, not a typed text: left empty,
-        // the first option stays selected.
-        const bool leftOut = !text || (input.field == Field::Check && text->empty());
-        if (!leftOut)
-            result.texts[indexOf(input.field)] = *text;
+        std::optional<std::string> text = given[indexOf(input.field)];
+        // The check is a keyword that names an option button, not a typed
+        // text: read without blanks, and left empty the first option stays
+        // selected.
+        if (text && input.field == Field::Check) {
+            text = trimmed(*text);
+            if (text->empty())
+                text.reset();
+        }
+        if (text)
+            result.texts[indexOf(input.field)] = std::move(*text);
         else if (input.required)
             return CaseProblem{CaseProblem::Kind::MissingInput, input.field, {}};
         else if (input.initialText)

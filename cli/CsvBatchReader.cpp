@@ -6,12 +6,30 @@
 
 namespace natcomp {
 
+namespace {
+
+// An empty line, or a row of empty cells that a spreadsheet left.
+bool isBlank(const CsvReader::Record& record)
+{
+    return !record.fields.empty() &&
+           std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& field) { return field.empty(); });
+}
+
+}  // namespace
+
 CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
     : reader_(text, CsvReader::detectDelimiter(text))
 {
     CsvReader::Record header;
-    if (!reader_.next(header) || header.problem != CsvReader::Problem::None) {
-        error = header.problem == CsvReader::Problem::None ? "CSV 文件是空的" : "CSV 表头的引号不成对或位置有误";
+    bool found = false;
+    while ((found = reader_.next(header)) && isBlank(header)) {
+    }
+    if (!found) {
+        error = "CSV 文件是空的";
+        return;
+    }
+    if (header.problem != CsvReader::Problem::None) {
+        error = "CSV 表头的引号不成对或位置有误";
         return;
     }
     bool hasLayout = false;
@@ -46,16 +64,10 @@ CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
 
 bool CsvBatchReader::next(BatchRow& row)
 {
-    for (;;) {
+    do {
         if (!reader_.next(record_))
             return false;
-        // An empty line, or a row of empty cells that a spreadsheet left.
-        const bool blank = !record_.fields.empty() &&
-                           std::all_of(record_.fields.begin(), record_.fields.end(),
-                                       [](const std::string& field) { return field.empty(); });
-        if (!blank)
-            break;
-    }
+    } while (isBlank(record_));
     row = BatchRow{};
     row.place = {RowPlace::Kind::CsvLine, record_.line};
     const RowPlace& place = row.place;

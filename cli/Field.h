@@ -42,4 +42,8 @@ const char* fieldName(Field field);
 // The field of an option or column name; nothing for an unknown name.
 std::optional<Field> fieldNamed(std::string_view name);
 
+// A name or keyword (column, layout, check) as read: without blanks
+// (space, tab, CR, LF) at either end. Texts of inputs are never trimmed.
+std::string trimmed(std::string_view text);
+
 }  // namespace natcomp

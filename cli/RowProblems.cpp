@@ -71,13 +71,4 @@ std::string layoutProblemText(const RowPlace& place, const std::string& layout)
     return place.text() + "未知布置“" + layout + "”，应为 " + layoutNames() + " 之一";
 }
 
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 }  // namespace natcomp

@@ -4,7 +4,6 @@
 #include "cli/Field.h"
 
 #include <string>
-#include <string_view>
 
 namespace natcomp {
 
@@ -28,8 +27,5 @@ std::string problemText(const RowPlace& place, const CaseProblem& problem);
 
 // The message for a layout that is missing (empty) or has none of the names.
 std::string layoutProblemText(const RowPlace& place, const std::string& layout);
-
-// The text without blanks (space, tab, CR, LF) at either end.
-std::string trimmed(std::string_view text);
 
 }  // namespace natcomp
