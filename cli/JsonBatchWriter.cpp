@@ -12,13 +12,13 @@ JsonBatchWriter::JsonBatchWriter() : output_("[") {}
 
 void JsonBatchWriter::add(const BatchRow& row, const CaseResult& result)
 {
-    QJsonObject object;
-    object.insert(QLatin1String("line"), row.place.number);
-    object.insert(QLatin1String("layout"),
-                  row.layout ? QJsonValue(QString::fromStdString(*row.layout)) : QJsonValue(QJsonValue::Null));
-    addOutcome(object, result);
+    row_[QLatin1String("line")] = row.place.number;
+    row_[QLatin1String("layout")] =
+        row.layout ? QJsonValue(QString::fromStdString(*row.layout)) : QJsonValue(QJsonValue::Null);
+    row_.remove(QLatin1String("results"));
+    addOutcome(row_, result);
     output_.append(first_ ? "\n" : ",\n");
-    output_.append(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    output_.append(QJsonDocument(row_).toJson(QJsonDocument::Compact));
     first_ = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "cli/BatchWriter.h"
 
+#include <QJsonObject>
+
 namespace natcomp {
 
 // Writes the results of a batch as a JSON array of objects, one object to
@@ -14,6 +16,7 @@ public:
     QByteArray finish() override;
 
 private:
+    QJsonObject row_;  // reused from row to row
     QByteArray output_;
     bool first_ = true;
 };
