@@ -120,9 +120,11 @@ int runBatchCommand(const CommandOptions& options)
 
     if (!toFile) {
         CommandOutput::out(outcome.output);
-    } else if (const QString path = options.value(QStringLiteral("output")); !writeOutput(path, outcome.output, reason)) {
-        return fileError(QStringLiteral("无法写入 %1：%2").arg(path, reason));
+        return outcome.status;
     }
+    const QString path = options.value(QStringLiteral("output"));
+    if (!writeOutput(path, outcome.output, reason))
+        return fileError(QStringLiteral("无法写入 %1：%2").arg(path, reason));
     return outcome.status;
 }
 

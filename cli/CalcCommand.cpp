@@ -19,7 +19,8 @@ std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const
         return QString::fromStdString(layoutProblemText(RowPlace{}, layoutName.toStdString()));
     for (Field field : options.fieldsGiven())
         if (!inputOf(*spec, field))
-            return QStringLiteral("%1 不用选项 --%2").arg(QString::fromUtf8(spec->name), QString::fromUtf8(fieldName(field)));
+            return QStringLiteral("%1 不用选项 --%2")
+                .arg(QString::fromUtf8(spec->name), QString::fromUtf8(fieldName(field)));
     std::variant<Case, CaseProblem> made = makeCase(*spec, options.fieldTexts());
     if (const auto* problem = std::get_if<CaseProblem>(&made))
         return QString::fromStdString(problemText(RowPlace{}, *problem));

@@ -11,8 +11,8 @@ namespace {
 // An empty line, or a row of empty cells that a spreadsheet left.
 bool isBlank(const CsvReader::Record& record)
 {
-    return !record.fields.empty() &&
-           std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& field) { return field.empty(); });
+    const auto empty = [](const std::string& field) { return field.empty(); };
+    return !record.fields.empty() && std::all_of(record.fields.begin(), record.fields.end(), empty);
 }
 
 }  // namespace

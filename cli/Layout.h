@@ -27,7 +27,7 @@ struct LayoutSpec {
     Layout layout;
     const char* name;                     // "lbend" …
     const char* title;                    // the screen's title
-    std::vector<LayoutInput> inputs;      // in the order of the screen's inputs
+    std::vector<LayoutInput> inputs;      // in the order the help lists them
     std::vector<const char*> resultKeys;
     // One line per label with its captions; "{key}" stands for a result. A
     // line whose result is absent is left out.

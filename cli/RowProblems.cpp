@@ -61,7 +61,8 @@ std::string problemText(const RowPlace& place, const CaseProblem& problem)
     case CaseProblem::Kind::UnknownCheck:
         break;
     }
-    return place.text() + spacedBeforeHan(place.fieldText(problem.field)) + "应为 none、spatial 或 chart，不能是“" + problem.text + "”";
+    return place.text() + spacedBeforeHan(place.fieldText(problem.field)) + "应为 none、spatial 或 chart，不能是“" +
+           problem.text + "”";
 }
 
 std::string layoutProblemText(const RowPlace& place, const std::string& layout)

@@ -52,7 +52,8 @@ QJsonObject row(int line, const QJsonValue& layout, const char* message, const Q
     return object;
 }
 
-const QJsonObject kLBendResults = results({{"fx", "26.49"}, {"fy", "-13.12"}, {"short_arm", "1.60"}, {"verdict", "合格"}});
+const QJsonObject kLBendResults =
+    results({{"fx", "26.49"}, {"fy", "-13.12"}, {"short_arm", "1.60"}, {"verdict", "合格"}});
 
 // Every kind of row, and bad ones in the middle: each comes back in its
 // place, the good ones after them still computed.

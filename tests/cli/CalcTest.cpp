@@ -34,7 +34,8 @@ const QStringList kZBend = {"calc", "zbend", "--tm", "100", "--l1", "4", "--l2",
                             "--l3", "6",     "--od", "108", "--wall", "4"};
 const QStringList kLoop = {"calc", "loop", "--tm", "100", "--l",  "20", "--l1",   "5",
                            "--b",  "3",    "--h",  "2",   "--od", "108", "--wall", "4"};
-const QStringList kSpatial = {"calc", "spatial", "--tm", "200", "--dn", "100", "--nodes", "6", "--coords", kDiagramLegs};
+const QStringList kSpatial = {"calc", "spatial", "--tm", "200", "--dn",
+                              "100", "--nodes", "6", "--coords", kDiagramLegs};
 const QStringList kChart = {"calc", "chart", "--tm", "200"};
 
 class Calc : public ::testing::Test {
