@@ -224,13 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Batch, UsageErrors)
+TEST_F(Batch, UsageAndFileErrorsEndWithStatusTwo)
 {
     const QString cases = natcomp.writeFile("cases.csv", "layout,tm\n");
     for (const QStringList& arguments : {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
                                          QStringList{"batch", cases, "--tm", "100"},
                                          QStringList{"batch", cases, "--json"},
-                                         QStringList{"batch", natcomp.folder() + "/missing.csv"}}) {
+                                         QStringList{"batch", natcomp.folder() + "/missing.csv"},
+                                         QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
         const Finished finished = natcomp.run(arguments);
         EXPECT_EQ(finished.status, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(finished.out, QString());
