@@ -12,26 +12,28 @@ namespace natcomp {
 
 namespace {
 
-CaseResult failed(std::string message) { return {std::move(message), {}}; }
-
 CaseResult runLBend(const Case& c)
 {
-    const LBendResult r = calculateLBend({c.text(Field::Tm), c.text(Field::Ta), c.text(Field::L1),
-                                          c.text(Field::L2), c.text(Field::Od), c.text(Field::Wall),
-                                          c.text(Field::Material)});
+    const LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
+                           c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
+    const LBendResult r = calculateLBend(input);
     if (!r.message.empty())
-        return failed(r.message);
-    return {{}, {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}}};
+        return caseMessage(r.message);
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
+            LBendCalculation{input, r}};
 }
 
 CaseResult runZBend(const Case& c)
 {
-    const ZBendResult r = calculateZBend({c.text(Field::L1), c.text(Field::L2), c.text(Field::L3),
-                                          c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material),
-                                          c.text(Field::Tm), c.text(Field::Ta)});
+    const ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
+                           c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
+    const ZBendResult r = calculateZBend(input);
     if (!r.message.empty())
-        return failed(r.message);
-    return {{}, {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}}};
+        return caseMessage(r.message);
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
+            ZBendCalculation{input, r}};
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
@@ -46,18 +48,20 @@ CaseResult runLoop(const Case& c)
                                 c.text(Field::Material), *loopOptionNamed(c.text(Field::Check))};
     const SquareLoopResult r = calculateSquareLoop(input);
     if (!r.message.empty())
-        return failed(r.message);
+        return caseMessage(r.message);
+    SquareLoopCalculation calculation{input, r, std::nullopt, std::nullopt};
     std::string verdict = r.verdict;
     std::optional<std::string> note = r.note;
     if (r.askNominalDiameter) {
         const NominalDiameterAnswer answer = judgeNominalDiameter(c.text(Field::Dn), r.outsideDiameter);
         if (!answer.accepted)
-            return failed(answer.prompt);
-        CompensationVerdict checked = checkCompensation(r.check, *answer.accepted);
-        verdict = std::move(checked.verdict);
-        note = std::move(checked.note);
+            return caseMessage(answer.prompt);
+        calculation.nominalDiameter = answer.accepted;
+        calculation.compensation = checkCompensation(r.check, *answer.accepted);
+        verdict = calculation.compensation->verdict;
+        note = calculation.compensation->note;
     }
-    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}};
+    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, calculation};
     if (note)
         result.results.emplace_back("note", *note);
     return result;
@@ -65,12 +69,14 @@ CaseResult runLoop(const Case& c)
 
 CaseResult runSpatial(const Case& c, const std::string& scratchPath)
 {
-    const SpatialResult r = calculateSpatial({c.text(Field::Tm), c.text(Field::Ta), c.text(Field::Dn),
-                                              c.text(Field::Material), c.text(Field::Nodes),
-                                              c.text(Field::Coords), scratchPath});
+    const SpatialInput input{c.text(Field::Tm),    c.text(Field::Ta),     c.text(Field::Dn), c.text(Field::Material),
+                             c.text(Field::Nodes), c.text(Field::Coords), scratchPath};
+    const SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
-        return failed(r.message);
-    return {{}, {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}}};
+        return caseMessage(r.message);
+    return {{},
+            {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
+            SpatialCalculation{input, r}};
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
@@ -80,12 +86,12 @@ CaseResult runChart(const Case& c)
 {
     for (Field field : {Field::Tm, Field::Ta, Field::K})
         if (!isNumericText(c.text(field)))
-            return failed(messages::kDataWrong);
+            return caseMessage(messages::kDataWrong);
     std::string figure =
         chartElongationText({c.text(Field::Tm), c.text(Field::Material), c.text(Field::Ta), c.text(Field::K)});
     if (!isNumericText(figure))
-        return failed(std::move(figure));
-    return {{}, {{"elongation", std::move(figure)}}};
+        return caseMessage(std::move(figure));
+    return {{}, {{"elongation", std::move(figure)}}, std::nullopt};
 }
 
 }  // namespace
@@ -104,7 +110,7 @@ CaseResult runCase(const Case& c, const std::string& scratchPath)
     case Layout::Chart:
         return runChart(c);
     }
-    return failed(messages::kDataWrong);
+    return caseMessage(messages::kDataWrong);
 }
 
 }  // namespace natcomp

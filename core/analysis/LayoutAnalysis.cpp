@@ -32,4 +32,15 @@ PlaneAnalysis squareLoopStress(const LoopSize& size, const PipeConditions& pipe,
     return analyseLoop(size, {pipe, loopThrust(size, pipe)}, stress);
 }
 
+std::optional<PlaneAnalysis> analysePlaneLayout(const Calculation& calculation, const StressInput& stress)
+{
+    if (const auto* c = std::get_if<LBendCalculation>(&calculation))
+        return analyseLBend(c->result, stress);
+    if (const auto* c = std::get_if<ZBendCalculation>(&calculation))
+        return analyseZBend(c->result, stress);
+    if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
+        return analyseSquareLoop(c->result, stress);
+    return std::nullopt;
+}
+
 }  // namespace natcomp

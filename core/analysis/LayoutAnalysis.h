@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/analysis/PlaneAnalysis.h"
-#include "core/roads/LBendRoad.h"
-#include "core/roads/SquareLoopRoad.h"
-#include "core/roads/ZBendRoad.h"
+#include "core/roads/Calculation.h"
+
+#include <optional>
 
 namespace natcomp {
 
@@ -16,5 +16,9 @@ PlaneAnalysis analyseSquareLoop(const SquareLoopResult& result, const StressInpu
 // The stress of a square loop of any size under the pipe's conditions: its
 // thrust by fxtuili, then the moments and the stress check.
 PlaneAnalysis squareLoopStress(const LoopSize& size, const PipeConditions& pipe, const StressInput& stress);
+
+// The analysis of a plane layout's calculation; nothing for the spatial
+// run, which has no thrust.
+std::optional<PlaneAnalysis> analysePlaneLayout(const Calculation& calculation, const StressInput& stress);
 
 }  // namespace natcomp
