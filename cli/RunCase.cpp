@@ -14,26 +14,26 @@ namespace {
 
 CaseResult runLBend(const Case& c)
 {
-    const LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
+    LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
                            c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
-    const LBendResult r = calculateLBend(input);
+    LBendResult r = calculateLBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
     return {{},
             {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
-            LBendCalculation{input, r}};
+            LBendCalculation{std::move(input), std::move(r)}};
 }
 
 CaseResult runZBend(const Case& c)
 {
-    const ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
+    ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
                            c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
-    const ZBendResult r = calculateZBend(input);
+    ZBendResult r = calculateZBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
     return {{},
             {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
-            ZBendCalculation{input, r}};
+            ZBendCalculation{std::move(input), std::move(r)}};
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
@@ -42,14 +42,15 @@ CaseResult runZBend(const Case& c)
 // the box's prompt.
 CaseResult runLoop(const Case& c)
 {
-    const SquareLoopInput input{c.text(Field::L),    c.text(Field::L1),   c.text(Field::B),
-                                c.text(Field::H),    c.text(Field::K),    c.text(Field::Tm),
-                                c.text(Field::Ta),   c.text(Field::Od),   c.text(Field::Wall),
-                                c.text(Field::Material), *loopOptionNamed(c.text(Field::Check))};
-    const SquareLoopResult r = calculateSquareLoop(input);
+    SquareLoopCalculation calculation;
+    calculation.input = {c.text(Field::L),    c.text(Field::L1),   c.text(Field::B),
+                         c.text(Field::H),    c.text(Field::K),    c.text(Field::Tm),
+                         c.text(Field::Ta),   c.text(Field::Od),   c.text(Field::Wall),
+                         c.text(Field::Material), *loopOptionNamed(c.text(Field::Check))};
+    calculation.result = calculateSquareLoop(calculation.input);
+    const SquareLoopResult& r = calculation.result;
     if (!r.message.empty())
         return caseMessage(r.message);
-    SquareLoopCalculation calculation{input, r, std::nullopt, std::nullopt};
     std::string verdict = r.verdict;
     std::optional<std::string> note = r.note;
     if (r.askNominalDiameter) {
@@ -61,22 +62,23 @@ CaseResult runLoop(const Case& c)
         verdict = calculation.compensation->verdict;
         note = calculation.compensation->note;
     }
-    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, calculation};
+    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt};
     if (note)
         result.results.emplace_back("note", *note);
+    result.calculation = std::move(calculation);
     return result;
 }
 
 CaseResult runSpatial(const Case& c, const std::string& scratchPath)
 {
-    const SpatialInput input{c.text(Field::Tm),    c.text(Field::Ta),     c.text(Field::Dn), c.text(Field::Material),
-                             c.text(Field::Nodes), c.text(Field::Coords), scratchPath};
-    const SpatialResult r = calculateSpatial(input);
+    SpatialInput input{c.text(Field::Tm),    c.text(Field::Ta),     c.text(Field::Dn), c.text(Field::Material),
+                       c.text(Field::Nodes), c.text(Field::Coords), scratchPath};
+    SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
         return caseMessage(r.message);
     return {{},
             {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
-            SpatialCalculation{input, r}};
+            SpatialCalculation{std::move(input), std::move(r)}};
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
