@@ -59,7 +59,8 @@ int runCalc(const CommandOptions& options)
         return usageError(stress);
 
     const ScratchFile scratch;
-    const CaseResult result = runCase(c, scratch.path());
+    const CaseResult result =
+        runCase(c, scratch.path(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
     if (options.json()) {
         QJsonObject object;
         object.insert(QLatin1String("layout"), QLatin1String(c.spec->name));

@@ -12,35 +12,37 @@ namespace natcomp {
 
 namespace {
 
-CaseResult runLBend(const Case& c)
+CaseResult runLBend(const Case& c, KeepCalculation keep)
 {
     LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
                            c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
     LBendResult r = calculateLBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {{},
-            {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
-            LBendCalculation{std::move(input), std::move(r)}};
+    CaseResult result{{}, {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}}, {}};
+    if (keep == KeepCalculation::Yes)
+        result.calculation = LBendCalculation{std::move(input), std::move(r)};
+    return result;
 }
 
-CaseResult runZBend(const Case& c)
+CaseResult runZBend(const Case& c, KeepCalculation keep)
 {
     ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
                            c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
     ZBendResult r = calculateZBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {{},
-            {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
-            ZBendCalculation{std::move(input), std::move(r)}};
+    CaseResult result{{}, {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}}, {}};
+    if (keep == KeepCalculation::Yes)
+        result.calculation = ZBendCalculation{std::move(input), std::move(r)};
+    return result;
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
 // option. Where the screen asks for the nominal diameter, the case's text
 // is the one answer; an answer the box would ask again for ends the case in
 // the box's prompt.
-CaseResult runLoop(const Case& c)
+CaseResult runLoop(const Case& c, KeepCalculation keep)
 {
     SquareLoopCalculation calculation;
     calculation.input = {c.text(Field::L),    c.text(Field::L1),   c.text(Field::B),
@@ -65,20 +67,22 @@ CaseResult runLoop(const Case& c)
     CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt};
     if (note)
         result.results.emplace_back("note", *note);
-    result.calculation = std::move(calculation);
+    if (keep == KeepCalculation::Yes)
+        result.calculation = std::move(calculation);
     return result;
 }
 
-CaseResult runSpatial(const Case& c, const std::string& scratchPath)
+CaseResult runSpatial(const Case& c, const std::string& scratchPath, KeepCalculation keep)
 {
     SpatialInput input{c.text(Field::Tm),    c.text(Field::Ta),     c.text(Field::Dn), c.text(Field::Material),
                        c.text(Field::Nodes), c.text(Field::Coords), scratchPath};
     SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {{},
-            {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
-            SpatialCalculation{std::move(input), std::move(r)}};
+    CaseResult result{{}, {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}}, {}};
+    if (keep == KeepCalculation::Yes)
+        result.calculation = SpatialCalculation{std::move(input), std::move(r)};
+    return result;
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
@@ -98,17 +102,17 @@ CaseResult runChart(const Case& c)
 
 }  // namespace
 
-CaseResult runCase(const Case& c, const std::string& scratchPath)
+CaseResult runCase(const Case& c, const std::string& scratchPath, KeepCalculation keep)
 {
     switch (c.spec->layout) {
     case Layout::LBend:
-        return runLBend(c);
+        return runLBend(c, keep);
     case Layout::ZBend:
-        return runZBend(c);
+        return runZBend(c, keep);
     case Layout::Loop:
-        return runLoop(c);
+        return runLoop(c, keep);
     case Layout::Spatial:
-        return runSpatial(c, scratchPath);
+        return runSpatial(c, scratchPath, keep);
     case Layout::Chart:
         return runChart(c);
     }

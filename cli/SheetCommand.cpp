@@ -36,7 +36,7 @@ int runSheet(const CommandOptions& options)
         return usageError(stress);
 
     const ScratchFile scratch;
-    const CaseResult result = runCase(c, scratch.path());
+    const CaseResult result = runCase(c, scratch.path(), KeepCalculation::Yes);
     if (!result.computed()) {
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
         return kExitMessage;

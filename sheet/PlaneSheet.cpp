@@ -3,8 +3,6 @@
 #include "core/analysis/Units.h"
 #include "sheet/MaterialSection.h"
 
-#include <cmath>
-
 namespace natcomp {
 
 namespace {

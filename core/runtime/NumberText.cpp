@@ -124,9 +124,8 @@ std::string formatFixed(double value, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
-    const std::string zero = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
     if (!std::isfinite(value))
-        return zero;
+        return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
     char buf[64];
     const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     const std::string sci(buf, result.ptr);  // "-d.ddddddddddddddde+XX"
@@ -148,9 +147,9 @@ std::string formatFixed(double value, int decimals)
         const char d = (k >= 0 && k < static_cast<int>(digits.size())) ? digits[k] : '0';
         (pos >= 0 ? whole : fraction) += d;
     }
-    const auto kept_decimals = static_cast<std::size_t>(decimals);
-    std::string kept = whole + fraction.substr(0, kept_decimals);
-    if (fraction[kept_decimals] >= '5') {
+    const auto keptDecimals = static_cast<std::size_t>(decimals);
+    std::string kept = whole + fraction.substr(0, keptDecimals);
+    if (fraction[keptDecimals] >= '5') {
         int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0 && kept[i] == '9')
             kept[i--] = '0';
@@ -159,11 +158,12 @@ std::string formatFixed(double value, int decimals)
         else
             kept.insert(kept.begin(), '1');
     }
-    std::string intPart = kept.substr(0, kept.size() - kept_decimals);
+    std::string intPart = kept.substr(0, kept.size() - keptDecimals);
     const std::size_t firstNonZero = intPart.find_first_not_of('0');
     intPart = firstNonZero == std::string::npos ? "0" : intPart.substr(firstNonZero);
-    const std::string text = decimals > 0 ? intPart + "." + kept.substr(kept.size() - kept_decimals) : intPart;
-    return (negative && text != zero) ? "-" + text : text;
+    const std::string text = decimals > 0 ? intPart + "." + kept.substr(kept.size() - keptDecimals) : intPart;
+    const bool isZero = kept.find_first_not_of('0') == std::string::npos;
+    return (negative && !isZero) ? "-" + text : text;
 }
 
 std::string formatFixed2(double value) { return formatFixed(value, 2); }
