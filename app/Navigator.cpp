@@ -27,9 +27,9 @@ void Navigator::returnToMenu(QWidget* calculator)
 
 QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cast<int>(screen)); }
 
-QWidget* Navigator::showChart(const ChartInput& input, const QWidget* beside)
+QWidget* Navigator::showChart(const ChartInput& input, form2* beside)
 {
-    return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside); });
+    return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside, beside->pictureBand()); });
 }
 
 QWidget* Navigator::create(Screen screen)

@@ -9,6 +9,7 @@ namespace natcomp {
 enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart };
 
 class CalculatorWindow;
+class form2;
 struct ChartInput;
 
 // The program's windows and the ways between them.
@@ -24,7 +25,7 @@ public:
     QWidget* find(Screen screen) const;
     // The square-loop chart: created beside the square-loop screen from its
     // texts, or, while it is open, only brought to the front.
-    QWidget* showChart(const ChartInput& input, const QWidget* beside);
+    QWidget* showChart(const ChartInput& input, form2* beside);
 
 private:
     QWidget* create(Screen screen);

@@ -1,4 +1,4 @@
-#include "shell/Fonts.h"
+#include "shell/Application.h"
 #include "app/Navigator.h"
 
 #include <QApplication>
@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("natcomp"));
-    natcomp::installFontSubstitutions();
+    natcomp::prepareApplication();
     natcomp::Navigator navigator;
     navigator.start();
     return app.exec();

@@ -4,6 +4,7 @@
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/SpatialRoad.h"
 #include "shell/Fonts.h"
+#include "shell/PlainTextBox.h"
 #include "shell/Widgets.h"
 
 #include <QComboBox>
@@ -66,7 +67,7 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
                        {6, 28, 134, 88}, small);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtxs = new QPlainTextEdit(Frame2);
+    txtxs = new PlainTextBox(Frame2);
     txtxs->setGeometry(156, 9, 110, 155);
     txtxs->setFont(text);
     txtxs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -107,6 +107,8 @@ form2::form2()
     cbowj->setFocus();
 }
 
+int form2::pictureBand() const { return Frame2->y(); }
+
 SquareLoopInput form2::input() const
 {
     const LoopOption option = Option2->isChecked()   ? LoopOption::SpatialCheck

@@ -65,6 +65,11 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
+    // The height of the band at the top of this window that holds only its
+    // picture: another window may lie over it without covering an input, a
+    // result, an option or a button.
+    int pictureBand() const;
+
 signals:
     // The chart of loop sizes is to open beside this screen with its texts
     // (or, while it is open, only come to the front).

@@ -1,6 +1,8 @@
 #include "shell/Widgets.h"
 
+#include "shell/EditableList.h"
 #include "shell/Fonts.h"
+#include "shell/ResultLabel.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -28,7 +30,10 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, c
 QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                         const Rgb& colour, const QString& description)
 {
-    QLabel* label = makeLabel(parent, text, geometry, font, colour);
+    auto* label = new ResultLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    setTextColour(label, colour);
     label->setAccessibleDescription(description);
     return label;
 }
@@ -46,9 +51,7 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& geomet
 QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, const QString& initialText,
                     const QRect& geometry, const QFont& font, const QString& caption)
 {
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    auto* list = new EditableList(parent);
     list->setGeometry(geometry);
     list->setFont(font);
     list->setAccessibleName(caption);

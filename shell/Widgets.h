@@ -21,7 +21,8 @@ namespace natcomp {
 // Builders for the fixed-position controls of the screens.
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font);
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, const Rgb& colour);
-// A result label with its accessible description.
+// A result label with its accessible description; it never shows a cut
+// text (see ResultLabel).
 QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                         const Rgb& colour, const QString& description);
 // A text box named, for assistive tools, by the caption beside it.
