@@ -12,10 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSvgWidget;
 
 namespace natcomp {
 
+class DiagramView;
 class StraightLine;
 struct SquareLoopInput;
 
@@ -26,7 +26,7 @@ class form2 : public CalculatorWindow {
 public:
     form2();
 
-    QSvgWidget* Picture1;
+    DiagramView* Picture1;
     QLabel* Label13;
     StraightLine* Line1;
     StraightLine* Line2;

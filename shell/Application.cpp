@@ -7,7 +7,7 @@ namespace natcomp {
 
 void prepareApplication()
 {
-    installFontSubstitutions();
+    installFaces();
     installListAccessibility();
 }
 

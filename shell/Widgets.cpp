@@ -12,11 +12,17 @@
 
 namespace natcomp {
 
+void applyFont(QWidget* widget, const QFont& font)
+{
+    if (widget->font() != font)
+        widget->setFont(font);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
-    label->setFont(font);
+    applyFont(label, forText(font, text));
     return label;
 }
 
@@ -32,7 +38,7 @@ QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geome
 {
     auto* label = new ResultLabel(text, parent);
     label->setGeometry(geometry);
-    label->setFont(font);
+    applyFont(label, font);
     setTextColour(label, colour);
     label->setAccessibleDescription(description);
     return label;
@@ -43,7 +49,7 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& geomet
 {
     auto* box = new QLineEdit(text, parent);
     box->setGeometry(geometry);
-    box->setFont(font);
+    applyFont(box, font);
     box->setAccessibleName(caption);
     return box;
 }
@@ -53,7 +59,7 @@ QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, co
 {
     auto* list = new EditableList(parent);
     list->setGeometry(geometry);
-    list->setFont(font);
+    applyFont(list, font);
     list->setAccessibleName(caption);
     list->lineEdit()->setAccessibleName(caption);
     for (const std::string& entry : entries)
@@ -76,7 +82,7 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& ge
 {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
-    button->setFont(font);
+    applyFont(button, forText(font, caption));
     return button;
 }
 
