@@ -26,6 +26,10 @@ public:
     // The square-loop chart: created beside the square-loop screen from its
     // texts, or, while it is open, only brought to the front.
     QWidget* showChart(const ChartInput& input, form2* beside);
+    // Builds a screen out of sight and paints it into an image, then drops
+    // it: the faces, glyphs and diagram it needs are then ready when it
+    // opens.
+    void warmUp(Screen screen);
 
 private:
     QWidget* create(Screen screen);

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace natcomp {
 
@@ -61,7 +62,10 @@ private:
         QTimer::singleShot(0, this, [this, report] {
             if (!report.isEmpty())
                 std::fprintf(stderr, "%s\n", qPrintable(report.arg(option_).arg(opening_.nsecsElapsed() / 1000)));
-            QCoreApplication::exit(0);  // not quit(): that asks every window to close first
+            // At once: nothing that the program does after the frame
+            // (readying the calculators) counts.
+            std::fflush(stderr);
+            std::_Exit(0);
         });
     }
 
