@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -44,9 +45,13 @@ frmtb::frmtb(const ChartInput& input, QWidget* beside, int freeTop) : QWidget(nu
         const QSize frame = other.size() - beside->size();
         const int freeBand = beside->geometry().top() - other.top() + freeTop;
         const WindowPair place = besideWindow(other, freeBand, size() + frame, beside->screen()->availableGeometry());
+        // The other window's frame is known and moved as such; the chart's
+        // is not known before it shows, so its inside goes where the frame
+        // leaves it.
         if (place.other != other.topLeft())
-            beside->move(place.other);
-        move(place.chart);
+            beside->windowHandle()->setFramePosition(place.other);
+        winId();
+        windowHandle()->setPosition(place.chart + (beside->geometry().topLeft() - other.topLeft()));
     }
 }
 
