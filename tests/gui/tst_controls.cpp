@@ -7,6 +7,7 @@
 #include "screens/form2.h"
 #include "app/Navigator.h"
 #include "core/roads/LBendRoad.h"
+#include "shell/Fonts.h"
 #include "shell/ResultLabel.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
@@ -27,6 +28,9 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QTextCursor>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace natcomp;
@@ -81,6 +85,19 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// The family of each run of glyphs that a text is drawn with.
+QStringList facesOf(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families << run.rawFont().familyName();
+    return families;
+}
 
 }  // namespace
 
@@ -297,6 +314,28 @@ private slots:
             QCOMPARE(edit->text(QAccessible::Name), captions[i]);
             QVERIFY(list->indexOfChild(edit) >= 0);
         }
+    }
+
+    // Latin letters and digits come from a face in which l and 1, O and 0
+    // differ; Chinese from a Song face for 宋体 and a Kai face for the
+    // others, also where a Song and a Kai font of one size meet.
+    void facesReadClearly()
+    {
+        const QStringList legibleLatin = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                                          QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+        for (const QFont& font : {songti(10.5), songti(12), kaiti(12), xingkai(21.75), lishu(15.75)})
+            for (const QString& latin : {QStringLiteral("l2max= "), QStringLiteral("welcome"), QStringLiteral("O0")})
+                QVERIFY2(legibleLatin.contains(facesOf(font, latin).value(0)), qPrintable(facesOf(font, latin).join(',')));
+        const QString song = QStringLiteral("AR PL UMing CN");
+        const QString kai = QStringLiteral("AR PL UKai CN");
+        QCOMPARE(facesOf(songti(12), QStringLiteral("管道外径")), QStringList{song});
+        QCOMPARE(facesOf(kaiti(12), QStringLiteral("管道外径")), QStringList{kai});
+        QCOMPARE(facesOf(forText(kaiti(12), QStringLiteral("环境温度")), QStringLiteral("环境温度")), QStringList{kai});
+        for (const QFont& font : {xingkai(12), lishu(15.75), caiyun(18)})
+            QCOMPARE(facesOf(font, QStringLiteral("自然补偿")), QStringList{kai});
+        const QStringList mixed = facesOf(songti(12), QStringLiteral("L1 (m)管道"));
+        QVERIFY(legibleLatin.contains(mixed.first()));
+        QVERIFY(mixed.contains(song) && !mixed.contains(kai));
     }
 
     void resultsAreNeverCut_data()
