@@ -12,8 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QSvgRenderer>
-#include <QSvgWidget>
+#include "shell/DiagramView.h"
 #include <QtTest>
 
 using namespace natcomp;
@@ -67,7 +66,7 @@ private slots:
     {
         Frmkb* f = open();
         QCOMPARE(f->windowTitle(), QStringLiteral("空间补偿近似计算"));
-        QVERIFY(f->Picture1->renderer()->isValid());
+        QVERIFY(f->Picture1->isValid());
         QCOMPARE(f->Picture1->toolTip(), QStringLiteral("注意方向性！！！！"));
         QCOMPARE(f->txtjw->text(), QString());
         QCOMPARE(f->txthw->text(), QStringLiteral("20"));
