@@ -33,6 +33,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace natcomp;
 
 Q_DECLARE_METATYPE(natcomp::Screen)
@@ -93,8 +95,14 @@ QStringList facesOf(const QFont& font, const QString& text)
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
+    // The runs come grouped by face in no fixed order: put them in the
+    // order of the text.
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    std::sort(runs.begin(), runs.end(), [](const QGlyphRun& a, const QGlyphRun& b) {
+        return a.positions().value(0).x() < b.positions().value(0).x();
+    });
     QStringList families;
-    for (const QGlyphRun& run : layout.glyphRuns())
+    for (const QGlyphRun& run : runs)
         families << run.rawFont().familyName();
     return families;
 }
