@@ -6,5 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DNATCOMP_BENCH=ON >/dev/null
-cmake --build build-bench --target frmkb_bench -j"$(nproc)" >/dev/null
+cmake --build build-bench -j"$(nproc)" >/dev/null
 exec ./build-bench/bench/frmkb_bench "$@"
