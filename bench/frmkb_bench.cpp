@@ -6,7 +6,7 @@
 //   frmkb_bench [--sizes 131072,1048576] [--shapes one-line,lines] [--keystrokes 5]
 //
 // Each time runs from the key press until the box has been laid out and
-// painted again. Runs on any platform (offscreen by default); the scratch
+// painted again; the key time is the median of the keys typed. Runs on any platform (offscreen by default); the scratch
 // file goes into a home folder of the run's own.
 
 #include "screens/Frmkb.h"
@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace natcomp;
@@ -57,27 +58,43 @@ CoordinateList coordinateList(qsizetype size, bool oneLine)
     }
 }
 
-// Seconds from now until the box has handled its events and been painted.
+// Seconds from now until the box has handled its events and been painted:
+// on the clock on the wall and in processor time (the fairer figure on a
+// busy machine).
+struct Seconds {
+    double wall = 0;
+    double processor = 0;
+};
+
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 class Stopwatch {
 public:
-    explicit Stopwatch(QPlainTextEdit* box) : box_(box) { clock_.start(); }
-    double seconds()
+    explicit Stopwatch(QPlainTextEdit* box) : box_(box), processorStart_(processorSeconds()) { clock_.start(); }
+    Seconds seconds()
     {
         QCoreApplication::processEvents();
         box_->viewport()->repaint();
-        return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+        return {static_cast<double>(clock_.nsecsElapsed()) / 1e9, processorSeconds() - processorStart_};
     }
 
 private:
     QPlainTextEdit* box_;
+    double processorStart_;
     QElapsedTimer clock_;
 };
 
-double median(std::vector<double> values)
+Seconds median(std::vector<Seconds> values)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end(), [](const Seconds& a, const Seconds& b) { return a.wall < b.wall; });
+    return values[(values.size() - 1) / 2];
 }
 
 void run(qsizetype size, bool oneLine, int keystrokes)
@@ -93,12 +110,12 @@ void run(qsizetype size, bool oneLine, int keystrokes)
 
     Stopwatch paste(box);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    const double pasteSeconds = paste.seconds();
+    const Seconds pasted = paste.seconds();
     if (box->toPlainText().size() != list.text.size())
         qFatal("the paste did not arrive whole");
 
     // Digits typed after the last field keep every field a number.
-    std::vector<double> keys;
+    std::vector<Seconds> keys;
     for (int i = 0; i < keystrokes; ++i) {
         Stopwatch key(box);
         QTest::keyClick(box, Qt::Key_7);
@@ -109,12 +126,12 @@ void run(qsizetype size, bool oneLine, int keystrokes)
     screen->txtjs->setText(QString::number(list.nodes));
     Stopwatch calculate(box);
     screen->Command1->click();
-    const double calculateSeconds = calculate.seconds();
+    const Seconds calculated = calculate.seconds();
 
-    std::printf("%-8s %9lld %8d %11.3f %11.3f %11.3f %11.3f  %s\n", oneLine ? "one-line" : "lines",
-                static_cast<long long>(list.text.size()), list.nodes, pasteSeconds, keys.empty() ? 0.0 : median(keys),
-                keys.empty() ? 0.0 : *std::max_element(keys.begin(), keys.end()), calculateSeconds,
-                qPrintable(screen->lbljg1->text()));
+    const Seconds key = median(keys);
+    std::printf("%-8s %9lld %8d %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f  %s\n", oneLine ? "one-line" : "lines",
+                static_cast<long long>(list.text.size()), list.nodes, pasted.wall, pasted.processor, key.wall,
+                key.processor, calculated.wall, calculated.processor, qPrintable(screen->lbljg1->text()));
     std::fflush(stdout);
     delete screen;
 }
@@ -147,8 +164,9 @@ int main(int argc, char* argv[])
     parser.addOptions({sizes, shapes, keystrokes});
     parser.process(app);
 
-    std::printf("%-8s %9s %8s %11s %11s %11s %11s  %s\n", "shape", "bytes", "nodes", "paste s", "key s (med)",
-                "key s (max)", "calc s", "R");
+    std::printf("%-8s %9s %8s %15s %15s %15s\n", "", "", "", "paste", "key (median)", "calculate");
+    std::printf("%-8s %9s %8s %7s %7s %7s %7s %7s %7s  %s\n", "shape", "bytes", "nodes", "wall s", "cpu s", "wall s",
+                "cpu s", "wall s", "cpu s", "R");
     for (const QString& shape : parser.value(shapes).split(QLatin1Char(','))) {
         if (shape != QLatin1String("one-line") && shape != QLatin1String("lines"))
             qFatal("unknown shape %s", qPrintable(shape));

@@ -4,6 +4,7 @@
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/SpatialRoad.h"
 #include "shell/Fonts.h"
+#include "shell/LongLines.h"
 #include "shell/Widgets.h"
 
 #include <QComboBox>
@@ -70,7 +71,11 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     txtxs->setGeometry(156, 9, 110, 155);
     txtxs->setFont(text);
     txtxs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtxs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A pasted spreadsheet row is one long line: it scrolls sideways, since
+    // wrapping it again on every key would cost the square of its length.
+    txtxs->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtxs->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    keepLongLinesShaped(txtxs);
     txtxs->setTabChangesFocus(true);
     txtxs->setToolTip(QStringLiteral("节点相对坐标"));
     txtxs->setAccessibleName(QStringLiteral("节点相对坐标"));
