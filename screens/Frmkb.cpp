@@ -5,6 +5,7 @@
 #include "core/roads/SpatialRoad.h"
 #include "shell/DiagramView.h"
 #include "shell/Fonts.h"
+#include "shell/LongLines.h"
 #include "shell/PlainTextBox.h"
 #include "shell/Widgets.h"
 
@@ -72,7 +73,11 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     txtxs->setGeometry(156, 9, 110, 155);
     applyFont(txtxs, text);
     txtxs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtxs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A pasted spreadsheet row is one long line: it scrolls sideways, since
+    // wrapping it again on every key would cost the square of its length.
+    txtxs->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtxs->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    keepLongLinesShaped(txtxs);
     txtxs->setTabChangesFocus(true);
     txtxs->setToolTip(QStringLiteral("节点相对坐标"));
     txtxs->setAccessibleName(QStringLiteral("节点相对坐标"));
