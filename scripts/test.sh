@@ -2,7 +2,8 @@
 # Installs what is missing, builds natcomp and runs all tests: once in a
 # plain build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Each build has a folder and settings of its own; a run that finds no
-# tests fails.
+# tests fails. The benchmarks are built too (not run), so that they keep
+# compiling.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,7 +12,7 @@ jobs=$(nproc)
 build_and_test() {
   local folder=$1
   shift
-  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DNATCOMP_WERROR=ON "$@"
+  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DNATCOMP_WERROR=ON -DNATCOMP_BENCH=ON "$@"
   cmake --build "$folder" -j"$jobs"
   (cd "$folder" && ctest --output-on-failure --no-tests=error -j"$jobs")
 }
