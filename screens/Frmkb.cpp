@@ -124,10 +124,10 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
 
 void Frmkb::calculate()
 {
-    const SpatialInput input{textOf(txtjw), textOf(txthw),   textOf(cbodn),
-                             textOf(cbocz), textOf(txtjs),   txtxs->toPlainText().toStdString(),
-                             scratchPath()};
-    const SpatialResult result = calculateSpatial(input);
+    SpatialInput input{textOf(txtjw), textOf(txthw),   textOf(cbodn),
+                       textOf(cbocz), textOf(txtjs),   txtxs->toPlainText().toStdString(),
+                       scratchPath()};
+    SpatialResult result = calculateSpatial(input);
     if (reportFailure(result.message))
         return;
     lbljg1->setText(QString::fromStdString(result.figure));
@@ -136,7 +136,7 @@ void Frmkb::calculate()
     lblxs->setText(QString::fromStdString(result.remark));
     if (result.remarkColour)
         setTextColour(lblxs, *result.remarkColour);
-    offerSheet(SpatialCalculation{input, result});
+    offerSheet(SpatialCalculation{std::move(input), std::move(result)});
 }
 
 }  // namespace natcomp
