@@ -12,6 +12,16 @@ namespace natcomp {
 
 namespace {
 
+// The calculation behind a case's labels, made only when the caller keeps
+// it. The labels are taken first: the calculation takes over the result.
+template <class Make>
+std::optional<Calculation> keptIf(KeepCalculation keep, Make make)
+{
+    if (keep == KeepCalculation::No)
+        return std::nullopt;
+    return make();
+}
+
 CaseResult runLBend(const Case& c, KeepCalculation keep)
 {
     LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
@@ -19,10 +29,9 @@ CaseResult runLBend(const Case& c, KeepCalculation keep)
     LBendResult r = calculateLBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    CaseResult result{{}, {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}}, {}};
-    if (keep == KeepCalculation::Yes)
-        result.calculation = LBendCalculation{std::move(input), std::move(r)};
-    return result;
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
+            keptIf(keep, [&] { return LBendCalculation{std::move(input), std::move(r)}; })};
 }
 
 CaseResult runZBend(const Case& c, KeepCalculation keep)
@@ -32,10 +41,9 @@ CaseResult runZBend(const Case& c, KeepCalculation keep)
     ZBendResult r = calculateZBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    CaseResult result{{}, {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}}, {}};
-    if (keep == KeepCalculation::Yes)
-        result.calculation = ZBendCalculation{std::move(input), std::move(r)};
-    return result;
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
+            keptIf(keep, [&] { return ZBendCalculation{std::move(input), std::move(r)}; })};
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
@@ -67,8 +75,7 @@ CaseResult runLoop(const Case& c, KeepCalculation keep)
     CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt};
     if (note)
         result.results.emplace_back("note", *note);
-    if (keep == KeepCalculation::Yes)
-        result.calculation = std::move(calculation);
+    result.calculation = keptIf(keep, [&] { return std::move(calculation); });
     return result;
 }
 
@@ -79,10 +86,9 @@ CaseResult runSpatial(const Case& c, const std::string& scratchPath, KeepCalcula
     SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    CaseResult result{{}, {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}}, {}};
-    if (keep == KeepCalculation::Yes)
-        result.calculation = SpatialCalculation{std::move(input), std::move(r)};
-    return result;
+    return {{},
+            {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
+            keptIf(keep, [&] { return SpatialCalculation{std::move(input), std::move(r)}; })};
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
