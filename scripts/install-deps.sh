@@ -9,7 +9,10 @@ packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           dpkg-dev
           file
           desktop-file-utils
-          appstream)
+          appstream
+          fonts-dejavu-core
+          poppler-utils
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
