@@ -119,7 +119,7 @@ LegCrossCheck crossCheckOf(const PipeConditions& pipe, const Forces& forces, dou
 
 LoopSizingInput loopSizingInput(const SquareLoopInput& loop, const StressInput& stress, const std::string& ratio)
 {
-    return {loop.l,      loop.l1,       loop.coldSpring, loop.medium, loop.ambient,
+    return {loop.l,        loop.l1,   loop.coldSpring, loop.medium, loop.ambient,
             loop.diameter, loop.wall, loop.material,   stress,      ratio};
 }
 
@@ -159,21 +159,26 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
     LoopSizing sizing;
     sizing.middle = middle;
     sizing.ratio = readShapeRatio(in.ratio);
+    // From here on a message keeps the ratio as read.
+    const auto fail = [&sizing](const std::string& message) {
+        sizing.message = message;
+        return sizing;
+    };
     if (!sizing.ratio.message.empty())
-        return failure<LoopSizing>(sizing.ratio.message);
+        return fail(sizing.ratio.message);
     const StressReading reading = readStressInput(in.stress, d);
     if (!reading.message.empty())
-        return failure<LoopSizing>(reading.message);
+        return fail(reading.message);
     const StressParameters& p = reading.parameters;
     if (!p.allowCold || !p.allowHot)
-        return failure<LoopSizing>(kStressNotChecked);
+        return fail(kStressNotChecked);
     const double allowable = allowableRange(rangeReduction(p.cycles), *p.allowCold, *p.allowHot);
 
     const Sizer sizer(l, middle ? std::nullopt : std::optional(l1), k, sizing.ratio.value,
                       loopConditions(opening.material, d, s, k, tMedium, tAmbient), in.stress);
     const int fitting = sizer.largestFitting();
     if (fitting == 0)
-        return failure<LoopSizing>(middle ? messages::kSizingDoesNotFit : messages::kSizingNoRoom);
+        return fail(middle ? messages::kSizingDoesNotFit : messages::kSizingNoRoom);
 
     std::string problem;
     const StepSearch search = searchSmallestSteps(
@@ -189,26 +194,27 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
     case StepSearch::Outcome::Found:
         break;
     case StepSearch::Outcome::NoneWithin:
-        return failure<LoopSizing>(fitting < kLargestHeightSteps ? messages::kSizingDoesNotFit
-                                                                 : messages::kSizingBeyondLimit);
+        return fail(fitting < kLargestHeightSteps ? messages::kSizingDoesNotFit : messages::kSizingBeyondLimit);
     case StepSearch::Outcome::NotFalling:
-        return failure<LoopSizing>(messages::kSizingNotFalling);
+        return fail(messages::kSizingNotFalling);
     case StepSearch::Outcome::Stopped:
-        return failure<LoopSizing>(problem);
+        return fail(problem);
     }
 
     const Candidate found = sizer.candidate(search.steps);
+    const Forces forces = loopThrust(found.size, sizer.pipe());
+    const LegCrossCheck crossCheck = crossCheckOf(sizer.pipe(), forces, allowable);
+    if (!std::isfinite(forces.fx) || !std::isfinite(crossCheck.legLength))
+        return fail(messages::kNumberOutOfRange);
     sizing.h = found.h;
     sizing.b = found.b;
     sizing.l1 = found.l1;
     sizing.size = found.size;
     sizing.pipe = sizer.pipe();
-    sizing.forces = loopThrust(found.size, sizing.pipe);
+    sizing.forces = forces;
     sizing.analysis = sizer.stressOf(found);
     sizing.lowerStress = search.lowerStress;
-    sizing.crossCheck = crossCheckOf(sizing.pipe, sizing.forces, *sizing.analysis.allowable);
-    if (!std::isfinite(sizing.forces.fx) || !std::isfinite(sizing.crossCheck.legLength))
-        return failure<LoopSizing>(messages::kNumberOutOfRange);
+    sizing.crossCheck = crossCheck;
     return sizing;
 }
 

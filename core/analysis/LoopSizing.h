@@ -58,8 +58,9 @@ struct LegCrossCheck {
 };
 
 // The smallest square loop, H a whole number of 0.01 m and B = (B/H)·H,
-// whose largest thermal stress stays within σA: either a message, or the
-// size with the thrust and the analysis at that size. H, B and L1 are the
+// whose largest thermal stress stays within σA: either a message (with the
+// ratio as read, once it was), or the size with the thrust and the analysis
+// at that size. H, B and L1 are the
 // numbers of their general text forms, which the square-loop screen reads
 // back as the same single-precision lengths.
 struct LoopSizing {
