@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang (in build-fuzz) and runs each one for the
+# given number of seconds (default 300) on its seed corpus and on the
+# corpus that earlier long runs grew (build-fuzz/corpus/, outside the
+# repository). Prints the executions, executions per second and coverage
+# of each; an input that finds a fault is kept in build-fuzz/fuzz-findings/
+# and belongs, once the fault is mended, among the seeds in tests/fuzz/corpus/.
+#   bash scripts/fuzz.sh [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-300}
+bash scripts/install-deps.sh
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATCOMP_FUZZ=ON \
+      -DNATCOMP_WERROR=ON
+cmake --build build-fuzz -j"$(nproc)"
+
+mkdir -p build-fuzz/fuzz-logs
+status=0
+report=()
+for seeds in tests/fuzz/corpus/*/; do
+  name=$(basename "$seeds")
+  log=build-fuzz/fuzz-logs/$name.log
+  echo "== $name: $seconds s"
+  if NATCOMP_FUZZ_CORPUS=build-fuzz/corpus/$name \
+     bash tests/fuzz/run-fuzzer.sh "build-fuzz/tests/fuzz/$name" "$seeds" build-fuzz/fuzz-findings \
+       -dict=tests/fuzz/natcomp.dict -max_total_time="$seconds" -print_final_stats=1 >"$log" 2>&1; then
+    outcome=ok
+  else
+    outcome="FINDING (see $log)"
+    status=1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  report+=("$(printf '%-20s %12s %10s %6s  %s' "$name" "${runs:-?}" "${speed:-?}" "${cov:-?}" "$outcome")")
+done
+
+printf '%-20s %12s %10s %6s\n' fuzzer executions "exec/s" cov
+printf '%s\n' "${report[@]}"
+exit $status
