@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         LBendCase{"ZeroDiameter", with(lbend("4", "6"), &LBendInput::diameter, "0"), "管道尺寸有误", "", "", "", ""},
         LBendCase{"WallOverHalf", with(lbend("4", "6"), &LBendInput::wall, "54.5"), "管道尺寸有误", "", "", "", ""},
         LBendCase{"ZeroWall", with(lbend("4", "6"), &LBendInput::wall, "0"), "管道尺寸有误", "", "", "", ""},
+        // Below the normal range D / 2 rounds up to the wall: 2 and 3 times the smallest double.
+        LBendCase{"WallOverHalfOfATinyPipe",
+                  with(with(lbend("4", "6"), &LBendInput::diameter, "1.5e-323"), &LBendInput::wall, "1e-323"),
+                  "管道尺寸有误", "", "", "", ""},
         LBendCase{"AmbientAboveMedium", with(lbend("4", "6"), &LBendInput::ambient, "120"), "介质温度低于环境温度",
                   "", "", "", ""},
         LBendCase{"BeyondSingle", lbend("4", "1e39"), "数值超出范围", "", "", "", ""},

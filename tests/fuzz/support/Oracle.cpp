@@ -26,7 +26,9 @@ bool beyondSingle(double value) { return std::fabs(value) > FLT_MAX; }
 
 bool pipeBuildable(double outsideDiameter, double wallThickness)
 {
-    return outsideDiameter > 0 && wallThickness > 0 && 2 * wallThickness <= outsideDiameter;
+    // Halved in long double, whose range holds every half of a double exactly.
+    return outsideDiameter > 0 && wallThickness > 0 &&
+           static_cast<long double>(wallThickness) <= static_cast<long double>(outsideDiameter) / 2;
 }
 
 }  // namespace natcomp::fuzz
