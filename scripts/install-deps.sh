@@ -2,7 +2,10 @@
 # Installs what building, running and testing natcomp needs (Debian/Ubuntu).
 set -euo pipefail
 packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
-          fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei)
+          fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei
+          clang
+          libclang-rt-dev
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
