@@ -3,6 +3,10 @@
 set -euo pipefail
 packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei
+          dpkg-dev
+          file
+          desktop-file-utils
+          appstream
           clang
           libclang-rt-dev
 )

@@ -21,3 +21,7 @@ build_and_test() {
 build_and_test build-test -DNATCOMP_SANITIZE=OFF
 build_and_test build-sanitize -DNATCOMP_SANITIZE=ON
 build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATCOMP_FUZZ=ON
+
+# The Debian package: built, its files listed, its desktop entry and
+# metainfo validated, its program started.
+bash scripts/check-package.sh

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package (Release, in a build folder of its own) and
+# checks what it ships: its control data and files are listed, every file it
+# must install is there, the desktop entry and the AppStream metainfo
+# validate as installed, the metainfo names the package's version, the
+# libraries the program links and the fonts it shows are among its
+# dependencies, and the packaged program starts. Needs what
+# scripts/install-deps.sh installs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder=build-package
+
+cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DNATCOMP_WERROR=ON
+rm -f "$folder"/natcomp_*.deb
+cmake --build "$folder" -j"$(nproc)" --target package
+deb=$(echo "$folder"/natcomp_*_*.deb)
+[ -f "$deb" ] || { echo "no package in $folder"; exit 1; }
+
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb --extract "$deb" "$root"
+
+status=0
+fail() { echo "package check: $*"; status=1; }
+
+desktop=usr/share/applications/natcomp.desktop
+metainfo=usr/share/metainfo/org.example.natcomp.metainfo.xml
+for file in usr/bin/natcomp "$desktop" usr/share/icons/hicolor/scalable/apps/natcomp.svg "$metainfo"; do
+  [ -f "$root/$file" ] || fail "missing /$file"
+done
+[ -x "$root/usr/bin/natcomp" ] || fail "/usr/bin/natcomp is not executable"
+
+desktop-file-validate "$root/$desktop" || fail "desktop entry does not validate"
+appstreamcli validate --no-net "$root/$metainfo" || fail "metainfo does not validate"
+
+version=$(dpkg-deb --field "$deb" Version)
+grep -q "<release version=\"$version\"" "$root/$metainfo" ||
+  fail "metainfo lists no release $version"
+
+# The libraries the program links, and the fonts that set-up installs for
+# its captions.
+depends=$(dpkg-deb --field "$deb" Depends)
+fonts=$(grep -oE '\bfonts-[a-z0-9-]+' scripts/install-deps.sh)
+for package in libqt6widgets6 libqt6svgwidgets6 libstdc++6 $fonts; do
+  tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$package" ||
+    fail "Depends lacks $package: $depends"
+done
+
+# The packaged program, on the offscreen platform with folders of its own,
+# must still be running after a few seconds: it started and did not crash.
+home=$(mktemp -d -p "$root")
+started=0
+HOME=$home XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen \
+  timeout 5 "$root/usr/bin/natcomp" || started=$?
+[ "$started" -eq 124 ] || fail "the packaged program ended with status $started instead of running"
+
+[ "$status" -eq 0 ] && echo "package check: $deb is complete"
+exit $status
