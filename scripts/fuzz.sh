@@ -31,7 +31,7 @@ for seeds in tests/fuzz/corpus/*/; do
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  cov=$(sed -n 's/.* cov: \([0-9]*\) .*/\1/p' "$log" | tail -1)
   report+=("$(printf '%-20s %12s %10s %6s  %s' "$name" "${runs:-?}" "${speed:-?}" "${cov:-?}" "$outcome")")
 done
 

@@ -8,6 +8,7 @@
 #include "support/Grammar.h"
 #include "support/Labels.h"
 #include "support/Oracle.h"
+#include "support/Outcome.h"
 
 #include <cmath>
 #include <cstdint>
@@ -71,10 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const LBendResult r = calculateLBend(in);
     const std::optional<std::string> expected = expectedMessage(in);
-    if (expected)
-        FUZZ_CHECK(r.message == *expected, inputs);
-    else
-        FUZZ_CHECK(r.message.empty() || r.message == messages::kNumberOutOfRange, inputs);
+    checkMessage(r.message, expected, inputs);
     if (!r.message.empty()) {
         FUZZ_CHECK(r.fx.empty() && r.fy.empty() && r.shortArm.empty() && r.verdict.text.empty(), inputs);
         return 0;
@@ -84,9 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // With the medium at least as warm as the surroundings the bend pushes
     // along x and pulls along y.
     FUZZ_CHECK(r.fx[0] != '-' && (r.fy[0] == '-' || r.fy == "0.00"), inputs);
-    FUZZ_CHECK((r.verdict.text == "合格" && r.verdict.colour == kDarkGreen) ||
-                   (r.verdict.text == "不合格" && r.verdict.colour == kRed),
-               inputs);
+    FUZZ_CHECK(isBendVerdict(r.verdict), inputs);
     checkShortArm(in, r, inputs);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "support/Grammar.h"
 #include "support/Labels.h"
 #include "support/Oracle.h"
+#include "support/Outcome.h"
 
 #include <cmath>
 #include <cstdint>
@@ -129,10 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const SquareLoopResult r = calculateSquareLoop(in);
     const std::optional<std::string> expected = expectedMessage(in);
-    if (expected)
-        FUZZ_CHECK(r.message == *expected, inputs);
-    else
-        FUZZ_CHECK(r.message.empty() || r.message == messages::kNumberOutOfRange, inputs);
+    checkMessage(r.message, expected, inputs);
     if (!r.message.empty()) {
         FUZZ_CHECK(r.fx.empty() && r.verdict.empty() && !r.note && !r.askNominalDiameter && !r.showChart, inputs);
         return 0;

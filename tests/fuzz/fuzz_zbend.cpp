@@ -8,6 +8,7 @@
 #include "support/Grammar.h"
 #include "support/Labels.h"
 #include "support/Oracle.h"
+#include "support/Outcome.h"
 
 #include <cmath>
 #include <cstdint>
@@ -75,19 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ZBendResult r = calculateZBend(in);
     const std::optional<std::string> expected = expectedMessage(in);
-    if (expected)
-        FUZZ_CHECK(r.message == *expected, inputs);
-    else
-        FUZZ_CHECK(r.message.empty() || r.message == messages::kNumberOutOfRange, inputs);
+    checkMessage(r.message, expected, inputs);
     if (!r.message.empty()) {
         FUZZ_CHECK(r.fx.empty() && r.fy.empty() && r.limit.empty() && r.verdict.text.empty(), inputs);
         return 0;
     }
 
     FUZZ_CHECK(isShownFixed2(r.fx) && isShownFixed2(r.fy) && isShownFixed2(r.limit), inputs);
-    FUZZ_CHECK((r.verdict.text == "合格" && r.verdict.colour == kDarkGreen) ||
-                   (r.verdict.text == "不合格" && r.verdict.colour == kRed),
-               inputs);
+    FUZZ_CHECK(isBendVerdict(r.verdict), inputs);
     checkJoiningArm(in, r, inputs);
     return 0;
 }
