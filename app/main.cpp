@@ -1,9 +1,13 @@
-#include "shell/Fonts.h"
 #include "app/Navigator.h"
+#include "cli/CommandLine.h"
+#include "shell/Fonts.h"
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+namespace {
+
+// The windows: the splash screen, then the menu.
+int runWindows(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("natcomp"));
@@ -11,4 +15,13 @@ int main(int argc, char* argv[])
     natcomp::Navigator navigator;
     navigator.start();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (natcomp::isCommandLine(argc, argv))
+        return natcomp::runCommandLine(argc, argv);
+    return runWindows(argc, argv);
 }

@@ -51,7 +51,7 @@ form2::form2()
     Label4 = makeLabel(Frame2, QStringLiteral("H(m)"), {8, 132, 50, 24}, text);
     txth = makeTextBox(Frame2, QString(), {58, 130, 54, 28}, text, Label4->text());
     Label5 = makeLabel(this, QStringLiteral("冷紧系数"), {8, 468, 70, 24}, caption);
-    txtlj = makeTextBox(this, QStringLiteral("1"), {78, 466, 48, 28}, text, Label5->text());
+    txtlj = makeTextBox(this, QString::fromLatin1(kInitialColdSpring), {78, 466, 48, 28}, text, Label5->text());
 
     Frame3 = makeFrame(this, {132, 286, 204, 84});
     Label6 = makeLabel(Frame3, QStringLiteral("介质温度"), {8, 10, 72, 24}, caption);

@@ -57,5 +57,10 @@ HOME=$home XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen \
   timeout 5 "$root/usr/bin/natcomp" || started=$?
 [ "$started" -eq 124 ] || fail "the packaged program ended with status $started instead of running"
 
+# Its command line answers without any display.
+shown=$(env -u DISPLAY -u QT_QPA_PLATFORM HOME=$home "$root/usr/bin/natcomp" --version) ||
+  fail "natcomp --version failed"
+[ "$shown" = "natcomp $version" ] || fail "natcomp --version says \"$shown\", not \"natcomp $version\""
+
 [ "$status" -eq 0 ] && echo "package check: $deb is complete"
 exit $status

@@ -2,6 +2,7 @@
 # Installs what building, running and testing natcomp needs (Debian/Ubuntu).
 set -euo pipefail
 packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
+          libbenchmark-dev
           fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei
           dpkg-dev
           file

@@ -23,6 +23,9 @@ struct SquareLoopInput {
     LoopOption option = LoopOption::NotChecked;
 };
 
+// The text the cold-spring coefficient starts with.
+inline constexpr const char* kInitialColdSpring = "1";
+
 // What the compensation check needs once the nominal diameter is known.
 struct CompensationCheck {
     double elongation = 0;  // e × L (cm), the cold spring included

@@ -1,0 +1,59 @@
+#include "cli/Batch.h"
+
+#include "cli/BatchReader.h"
+#include "cli/Case.h"
+#include "cli/RowProblems.h"
+#include "cli/RunCase.h"
+
+#include <variant>
+
+namespace natcomp {
+
+namespace {
+
+// How often the progress is told, in rows.
+constexpr int kProgressStep = 256;
+
+CaseResult runRow(const BatchRow& row, const std::string& scratchPath)
+{
+    if (!row.problem.empty())
+        return {row.problem, {}};
+    const std::string layout = row.layout.value_or(std::string());
+    const LayoutSpec* spec = layoutNamed(layout);
+    if (!spec)
+        return {layoutProblemText(row.place, layout), {}};
+    const std::variant<Case, CaseProblem> made = makeCase(*spec, row.texts);
+    if (const auto* problem = std::get_if<CaseProblem>(&made))
+        return {problemText(row.place, *problem), {}};
+    return runCase(std::get<Case>(made), scratchPath);
+}
+
+}  // namespace
+
+BatchOutcome runBatch(std::string_view bytes, const BatchOptions& options, const BatchProgress& progress)
+{
+    BatchOutcome outcome;
+    std::unique_ptr<BatchReader> reader = openBatch(bytes, outcome.error);
+    if (!reader) {
+        outcome.status = kExitUsage;
+        return outcome;
+    }
+    std::unique_ptr<BatchWriter> writer = makeBatchWriter(options.format, options.byteOrderMark);
+    BatchRow row;
+    int rows = 0;
+    while (reader->next(row)) {
+        const CaseResult result = runRow(row, options.scratchPath);
+        if (!result.computed())
+            outcome.status = kExitMessage;
+        writer->add(row, result);
+        ++rows;
+        if (progress && rows % kProgressStep == 0)
+            progress(rows, reader->progress());
+    }
+    if (progress)
+        progress(rows, 1.0);
+    outcome.output = writer->finish();
+    return outcome;
+}
+
+}  // namespace natcomp

@@ -1,0 +1,131 @@
+#include "cli/BatchCommand.h"
+
+#include "cli/Batch.h"
+#include "cli/BatchReader.h"
+#include "cli/CommandOutput.h"
+#include "cli/ExitStatus.h"
+#include "cli/ScratchFile.h"
+#include "cli/TerminalProgress.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <optional>
+
+namespace natcomp {
+
+namespace {
+
+std::optional<BatchFormat> formatNamed(const QString& name)
+{
+    if (name == QLatin1String("csv"))
+        return BatchFormat::Csv;
+    if (name == QLatin1String("json"))
+        return BatchFormat::Json;
+    return std::nullopt;
+}
+
+// --format when given; else the output file's suffix; else the kind of the
+// input file.
+BatchFormat outputFormat(const CommandOptions& options, const QByteArray& input)
+{
+    if (options.isSet(QStringLiteral("format")))
+        return *formatNamed(options.value(QStringLiteral("format")));
+    if (options.isSet(QStringLiteral("output")))
+        if (auto bySuffix = formatNamed(QFileInfo(options.value(QStringLiteral("output"))).suffix().toLower()))
+            return *bySuffix;
+    return isJsonBatch(std::string_view(input.constData(), static_cast<std::size_t>(input.size())))
+               ? BatchFormat::Json
+               : BatchFormat::Csv;
+}
+
+// The file's bytes ("-": standard input); nothing, with the reason, when
+// it cannot be read.
+std::optional<QByteArray> readInput(const QString& path, QString& reason)
+{
+    QFile file;
+    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Writes the whole output, or nothing, to the file.
+bool writeOutput(const QString& path, const QByteArray& bytes, QString& reason)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+int fileError(const QString& text)
+{
+    CommandOutput::error(QStringLiteral("natcomp: ") + text + QLatin1Char('\n'));
+    return kExitUsage;
+}
+
+}  // namespace
+
+int runBatchCommand(const CommandOptions& options)
+{
+    const QStringList positional = options.positional();
+    if (positional.size() < 2)
+        return usageError(QStringLiteral("batch 后面应为 CSV 或 JSON 文件"));
+    if (positional.size() > 2)
+        return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
+    if (const std::vector<Field> given = options.fieldsGiven(); !given.empty())
+        return usageError(QStringLiteral("batch 不用选项 --%1：算例的文本取自文件")
+                              .arg(QString::fromUtf8(fieldName(given.front()))));
+    if (options.json())
+        return usageError(QStringLiteral("batch 用 --format json 输出 JSON"));
+    if (options.isSet(QStringLiteral("format")) && !formatNamed(options.value(QStringLiteral("format"))))
+        return usageError(QStringLiteral("--format 应为 csv 或 json"));
+
+    const QString inputPath = positional[1];
+    QString reason;
+    const std::optional<QByteArray> input = readInput(inputPath, reason);
+    if (!input)
+        return fileError(QStringLiteral("无法读取 %1：%2").arg(inputPath, reason));
+
+    const bool toFile = options.isSet(QStringLiteral("output"));
+    const ScratchFile scratch;
+    BatchOptions batchOptions;
+    batchOptions.format = outputFormat(options, *input);
+    batchOptions.byteOrderMark = toFile;
+    batchOptions.scratchPath = scratch.path();
+    std::optional<TerminalProgress> progress;
+    BatchProgress report;
+    if (TerminalProgress::standardErrorIsTerminal()) {
+        progress.emplace();
+        report = [&progress](int rows, double fraction) { progress->update(rows, fraction); };
+    }
+    const BatchOutcome outcome = runBatch(
+        std::string_view(input->constData(), static_cast<std::size_t>(input->size())), batchOptions, report);
+    progress.reset();  // ends the progress line before anything else is written
+    if (!outcome.error.empty())
+        return fileError(inputPath + QStringLiteral("：") + QString::fromStdString(outcome.error));
+
+    if (!toFile) {
+        CommandOutput::out(outcome.output);
+        return outcome.status;
+    }
+    const QString path = options.value(QStringLiteral("output"));
+    if (!writeOutput(path, outcome.output, reason))
+        return fileError(QStringLiteral("无法写入 %1：%2").arg(path, reason));
+    return outcome.status;
+}
+
+}  // namespace natcomp

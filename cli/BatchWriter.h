@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cli/BatchReader.h"
+#include "cli/CaseResult.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace natcomp {
+
+// The results of a batch, one per row, in the order of the rows.
+class BatchWriter {
+public:
+    virtual ~BatchWriter() = default;
+    virtual void add(const BatchRow& row, const CaseResult& result) = 0;
+    // The whole output.
+    virtual QByteArray finish() = 0;
+};
+
+enum class BatchFormat { Csv, Json };
+
+// CSV: the columns line, layout, message and every result key, CR LF line
+// ends, and in front a UTF-8 byte order mark when asked for (so that
+// spreadsheets read it as UTF-8). JSON: an array of objects with line,
+// layout, message and results.
+std::unique_ptr<BatchWriter> makeBatchWriter(BatchFormat format, bool byteOrderMark);
+
+}  // namespace natcomp

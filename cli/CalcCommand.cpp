@@ -1,0 +1,62 @@
+#include "cli/CalcCommand.h"
+
+#include "cli/CaseJson.h"
+#include "cli/CommandOutput.h"
+#include "cli/ExitStatus.h"
+#include "cli/RowProblems.h"
+#include "cli/RunCase.h"
+#include "cli/ScratchFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace natcomp {
+
+std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const QString& layoutName)
+{
+    const LayoutSpec* spec = layoutNamed(layoutName.toStdString());
+    if (!spec)
+        return QString::fromStdString(layoutProblemText(RowPlace{}, layoutName.toStdString()));
+    for (Field field : options.fieldsGiven())
+        if (!inputOf(*spec, field))
+            return QStringLiteral("%1 不用选项 --%2")
+                .arg(QString::fromUtf8(spec->name), QString::fromUtf8(fieldName(field)));
+    std::variant<Case, CaseProblem> made = makeCase(*spec, options.fieldTexts());
+    if (const auto* problem = std::get_if<CaseProblem>(&made))
+        return QString::fromStdString(problemText(RowPlace{}, *problem));
+    return std::get<Case>(std::move(made));
+}
+
+int runCalc(const CommandOptions& options)
+{
+    const QStringList positional = options.positional();
+    if (positional.size() < 2)
+        return usageError(QStringLiteral("calc 后面应为布置：") + QString::fromStdString(layoutNames()));
+    if (positional.size() > 2)
+        return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
+    for (const char* batchOnly : {"output", "format"})
+        if (options.isSet(QLatin1String(batchOnly)))
+            return usageError(QStringLiteral("选项 --%1 只用于 batch").arg(QLatin1String(batchOnly)));
+    std::variant<Case, QString> made = caseFromOptions(options, positional[1]);
+    if (const auto* reason = std::get_if<QString>(&made))
+        return usageError(*reason);
+    const Case& c = std::get<Case>(made);
+
+    const ScratchFile scratch;
+    const CaseResult result = runCase(c, scratch.path());
+    if (options.json()) {
+        QJsonObject object;
+        object.insert(QLatin1String("layout"), QLatin1String(c.spec->name));
+        object.insert(QLatin1String("inputs"), inputsObject(c));
+        addOutcome(object, result);
+        CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+    } else if (result.computed()) {
+        for (const std::string& line : plainLines(*c.spec, result))
+            CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n'));
+    } else {
+        CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
+    }
+    return result.computed() ? kExitComputed : kExitMessage;
+}
+
+}  // namespace natcomp

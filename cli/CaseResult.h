@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/Layout.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace natcomp {
+
+// What one case ends in: a message of the program, or the texts its
+// screen's result labels show, by result key.
+struct CaseResult {
+    std::string message;  // empty when the case computed
+    std::vector<std::pair<const char*, std::string>> results;
+
+    bool computed() const { return message.empty(); }
+    // The text of a result; nullptr when the case has none under that key.
+    const std::string* result(std::string_view key) const;
+};
+
+// The results as the screen shows them with their captions, one line per
+// label (nothing for a case that ended in a message).
+std::vector<std::string> plainLines(const LayoutSpec& spec, const CaseResult& result);
+
+}  // namespace natcomp

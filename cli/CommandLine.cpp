@@ -1,0 +1,78 @@
+#include "cli/CommandLine.h"
+
+#include "cli/BatchCommand.h"
+#include "cli/CalcCommand.h"
+#include "cli/CommandOptions.h"
+#include "cli/CommandOutput.h"
+#include "cli/ExitStatus.h"
+#include "cli/ParserTexts.h"
+#include "cli/Version.h"
+
+#include <QCoreApplication>
+
+namespace natcomp {
+
+namespace {
+
+// The option's name without its dashes and value: "--tm=100" → "tm".
+QString optionName(const QString& argument)
+{
+    QString name = argument;
+    while (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+}  // namespace
+
+bool isCommandLine(int argc, char* argv[])
+{
+    if (argc < 2)
+        return false;
+    if (argv[1][0] != '-')
+        return true;
+    const QStringList names = CommandOptions::names();
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(QLatin1Char('-')) && names.contains(optionName(argument)))
+            return true;
+    }
+    return false;
+}
+
+int runCommandLine(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("natcomp"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion()));
+    ParserTexts parserTexts;
+    QCoreApplication::installTranslator(&parserTexts);
+
+    CommandOptions options;
+    QString error;
+    const QStringList arguments = QCoreApplication::arguments();
+    // -h is the loop's height; alone it can only ask for the help.
+    const bool onlyH = arguments.size() == 2 && arguments[1] == QLatin1String("-h");
+    if (!onlyH && !options.parse(arguments, error))
+        return usageError(error);
+    if (onlyH || options.helpAsked()) {
+        CommandOutput::out(options.helpText());
+        return kExitComputed;
+    }
+    if (options.versionAsked()) {
+        CommandOutput::out(QStringLiteral("natcomp %1\n").arg(QString::fromLatin1(programVersion())));
+        return kExitComputed;
+    }
+    if (const QString option = options.repeated(); !option.isEmpty())
+        return usageError(QStringLiteral("选项 %1 给了不止一次").arg(option));
+    const QStringList positional = options.positional();
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("缺少子命令 calc 或 batch"));
+    if (positional[0] == QLatin1String("calc"))
+        return runCalc(options);
+    if (positional[0] == QLatin1String("batch"))
+        return runBatchCommand(options);
+    return usageError(QStringLiteral("未知子命令“%1”，应为 calc 或 batch").arg(positional[0]));
+}
+
+}  // namespace natcomp

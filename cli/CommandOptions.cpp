@@ -1,0 +1,170 @@
+#include "cli/CommandOptions.h"
+
+#include "cli/Layout.h"
+#include "cli/ScratchFile.h"
+#include "core/roads/PipeCatalogue.h"
+#include "core/roads/SpatialRoad.h"
+#include "core/roads/SquareLoopRoad.h"
+
+#include <QCommandLineOption>
+
+namespace natcomp {
+
+namespace {
+
+QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+
+// The value name (unit) and description of each input option.
+struct FieldHelp {
+    Field field;
+    const char* valueName;
+    QString description;
+};
+
+std::vector<FieldHelp> fieldHelp()
+{
+    const QString byDefault = QStringLiteral("，默认 %1");
+    return {
+        {Field::Tm, "°C", QStringLiteral("介质温度")},
+        {Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient))},
+        {Field::L, "m", QStringLiteral("loop：两固定点间距 L")},
+        {Field::L1, "m", QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1")},
+        {Field::L2, "m", QStringLiteral("lbend：臂长 L2；zbend：连接两平行臂的臂长 L2")},
+        {Field::L3, "m", QStringLiteral("zbend：臂长 L3")},
+        {Field::B, "m", QStringLiteral("loop：补偿器宽 B")},
+        {Field::H, "m", QStringLiteral("loop：补偿器高 H")},
+        {Field::Od, "mm", QStringLiteral("管道外径")},
+        {Field::Wall, "mm", QStringLiteral("管道壁厚")},
+        {Field::Material, "Q235-A|20|10",
+         QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial))},
+        {Field::K, "k", QStringLiteral("loop、chart：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
+        {Field::Check, "none|spatial|chart",
+         QStringLiteral("loop 算出推力后：none 不校核补偿（默认）、spatial 利用空间补偿校核补偿、chart 参看图表")},
+        {Field::Dn, "mm",
+         QStringLiteral("公称直径 DN：spatial 默认 %1；loop 用 --check spatial 时必须给")
+             .arg(fromUtf8(kInitialNominalDiameter))},
+        {Field::Nodes, "n", QStringLiteral("spatial：节点个数")},
+        {Field::Coords, "m", QStringLiteral("spatial：各节点相对前一点的坐标 x,y,z，以逗号、空白或换行分隔")},
+    };
+}
+
+// "calc lbend    L型补偿推力(弹性力)近似计算：--tm --l1 … [--ta] …"
+QString layoutSynopsis(const LayoutSpec& spec)
+{
+    QStringList required;
+    QStringList optional;
+    for (const LayoutInput& input : spec.inputs) {
+        QString option = QStringLiteral("--") + fromUtf8(fieldName(input.field));
+        if (input.field == Field::Check)
+            option += QStringLiteral(" none|spatial|chart");
+        (input.required ? required : optional) << option;
+    }
+    QString line = QStringLiteral("  calc %1").arg(fromUtf8(spec.name), -9) + fromUtf8(spec.title) +
+                   QStringLiteral("\n      ") + required.join(QLatin1Char(' '));
+    for (const QString& option : optional)
+        line += QStringLiteral(" [") + option + QLatin1Char(']');
+    return line + QLatin1Char('\n');
+}
+
+QString description()
+{
+    QString text = QStringLiteral(
+        "自然补偿推力计算。不带参数时打开窗口；带子命令时在命令行上计算，不需要显示器。\n\n子命令：\n");
+    for (const LayoutSpec& spec : layoutSpecs())
+        text += layoutSynopsis(spec);
+    text += QStringLiteral(
+        "  batch 文件    逐行计算 CSV 或 JSON 文件中的算例（文件为 - 时读标准输入）\n"
+        "      [-o 结果文件] [--format csv|json]");
+    return text;
+}
+
+QString epilogue()
+{
+    return QStringLiteral(
+               "\n选项可写成 --tm 100、--tm=100 或 -tm 100。\n"
+               "各选项的文本与在窗口中输入的一样，经过与窗口相同的检查和计算，结果与窗口显示的相同。\n"
+               "未给的选项取窗口的初始文本（--ta %1、--material %2、--k %3、spatial 的 --dn %4）。\n"
+               "loop --check spatial 必须给 --dn（窗口会询问公称直径）；窗口会要求重新输入的 --dn\n"
+               "以窗口的提示结束（如“数据有误，重新输入”）。\n\n"
+               "退出状态：0 计算完成；1 以程序的提示结束（纯文本输出时提示写在标准错误上）；\n"
+               "2 用法有误，或批量文件整体无法读取。\n\n"
+               "批量文件：CSV（UTF-8，可带 BOM，逗号或制表符分隔，第一行为不带 -- 的选项名和 layout 列）\n"
+               "或 JSON 对象数组（键同列名）。每个算例得一行结果，按输入顺序，带行号：CSV 的列为\n"
+               "line、layout、message 和各结果键，JSON 为 {\"line\",\"layout\",\"message\",\"results\"}。\n\n"
+               "空间补偿的坐标文本经临时文件传递。命令行的每个进程用自己的临时文件\n"
+               "%5\n"
+               "（不是窗口的 my.txt），命令结束时删除，所以同时运行的命令互不干扰。\n")
+        .arg(fromUtf8(kInitialAmbient), fromUtf8(kInitialMaterial), fromUtf8(kInitialColdSpring),
+             fromUtf8(kInitialNominalDiameter), ScratchFile::pattern());
+}
+
+}  // namespace
+
+CommandOptions::CommandOptions()
+{
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.setApplicationDescription(description());
+    parser_.addPositionalArgument(QStringLiteral("calc|batch"), QStringLiteral("子命令：calc 布置，或 batch 文件"),
+                                  QStringLiteral("calc 布置 | batch 文件"));
+    for (const FieldHelp& help : fieldHelp())
+        parser_.addOption(QCommandLineOption(fromUtf8(fieldName(help.field)), help.description,
+                                             fromUtf8(help.valueName)));
+    parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc：输出一个 JSON 对象")));
+    parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                         QStringLiteral("batch：结果写入文件（CSV 带 BOM）；默认写到标准输出"),
+                                         QStringLiteral("file")));
+    parser_.addOption(QCommandLineOption(
+        QStringLiteral("format"), QStringLiteral("batch：结果格式；默认按 -o 的扩展名，否则与输入文件相同"),
+        QStringLiteral("csv|json")));
+    parser_.addOption(QCommandLineOption(QStringLiteral("help"), QStringLiteral("显示本帮助。")));
+    parser_.addVersionOption();
+}
+
+bool CommandOptions::parse(const QStringList& arguments, QString& error)
+{
+    if (parser_.parse(arguments))
+        return true;
+    error = parser_.errorText();
+    return false;
+}
+
+FieldTexts CommandOptions::fieldTexts() const
+{
+    FieldTexts texts;
+    for (Field field : fieldsGiven())
+        texts[indexOf(field)] = parser_.value(fromUtf8(fieldName(field))).toStdString();
+    return texts;
+}
+
+std::vector<Field> CommandOptions::fieldsGiven() const
+{
+    std::vector<Field> given;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const Field field = static_cast<Field>(i);
+        if (parser_.isSet(fromUtf8(fieldName(field))))
+            given.push_back(field);
+    }
+    return given;
+}
+
+QString CommandOptions::repeated() const
+{
+    for (const QString& name : names())
+        if (parser_.values(name).size() > 1)
+            return QStringLiteral("--") + name;
+    return {};
+}
+
+QString CommandOptions::helpText() const { return parser_.helpText() + epilogue(); }
+
+QStringList CommandOptions::names()
+{
+    QStringList all = {QStringLiteral("json"), QStringLiteral("o"),    QStringLiteral("output"),
+                       QStringLiteral("format"), QStringLiteral("help"), QStringLiteral("v"),
+                       QStringLiteral("version")};
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        all << fromUtf8(fieldName(static_cast<Field>(i)));
+    return all;
+}
+
+}  // namespace natcomp

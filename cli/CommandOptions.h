@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cli/Field.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace natcomp {
+
+// The options of the command line: one per input of a case (named as the
+// batch file's columns), and those of the subcommands themselves.
+class CommandOptions {
+public:
+    CommandOptions();
+
+    // False, with Qt's reason in error, when the arguments do not parse.
+    bool parse(const QStringList& arguments, QString& error);
+
+    QStringList positional() const { return parser_.positionalArguments(); }
+    bool helpAsked() const { return parser_.isSet(QStringLiteral("help")); }
+    bool versionAsked() const { return parser_.isSet(QStringLiteral("version")); }
+    bool json() const { return parser_.isSet(QStringLiteral("json")); }
+    bool isSet(const QString& name) const { return parser_.isSet(name); }
+    QString value(const QString& name) const { return parser_.value(name); }
+
+    // The input options given, with their texts.
+    FieldTexts fieldTexts() const;
+    std::vector<Field> fieldsGiven() const;
+
+    // The first option given more than once, with its dashes; empty when none.
+    QString repeated() const;
+
+    // Usage, subcommands, options with their units, exit statuses.
+    QString helpText() const;
+
+    // Every name of these options, without dashes.
+    static QStringList names();
+
+private:
+    QCommandLineParser parser_;
+};
+
+}  // namespace natcomp

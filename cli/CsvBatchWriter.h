@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cli/BatchWriter.h"
+
+#include <string_view>
+
+namespace natcomp {
+
+// Writes the results of a batch as CSV rows.
+class CsvBatchWriter : public BatchWriter {
+public:
+    explicit CsvBatchWriter(bool byteOrderMark);
+
+    void add(const BatchRow& row, const CaseResult& result) override;
+    QByteArray finish() override { return std::move(output_); }
+
+private:
+    void appendField(std::string_view text);
+    void endRow();
+
+    QByteArray output_;
+    bool rowStarted_ = false;
+};
+
+}  // namespace natcomp

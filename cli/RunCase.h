@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/Case.h"
+#include "cli/CaseResult.h"
+
+#include <string>
+
+namespace natcomp {
+
+// Runs a case through the calculation road of its screen: the same checks
+// in the same order, the same messages, the same label texts. A spatial
+// case passes its coordinate text through the scratch file at scratchPath.
+CaseResult runCase(const Case& c, const std::string& scratchPath);
+
+}  // namespace natcomp

@@ -1,0 +1,272 @@
+// natcomp batch, driven as a user drives it: CSV and JSON files in, one
+// result per row in the order of the rows, bad rows as messages.
+
+#include "support/NatcompProcess.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class Batch : public ::testing::Test {
+protected:
+    NatcompProcess natcomp;
+
+    QJsonArray runJson(const QStringList& arguments, int expectedStatus)
+    {
+        const Finished finished = natcomp.run(arguments);
+        EXPECT_EQ(finished.status, expectedStatus) << finished.err.toStdString();
+        EXPECT_EQ(finished.err, QString());
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(finished.outBytes, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << finished.out.toStdString();
+        return document.array();
+    }
+};
+
+QJsonObject results(std::initializer_list<std::pair<const char*, const char*>> texts)
+{
+    QJsonObject object;
+    for (const auto& [key, text] : texts)
+        object.insert(QLatin1String(key), QString::fromUtf8(text));
+    return object;
+}
+
+QJsonObject row(int line, const QJsonValue& layout, const char* message, const QJsonObject& shown = {})
+{
+    QJsonObject object{{"line", line}, {"layout", layout}};
+    if (message) {
+        object.insert("message", QString::fromUtf8(message));
+    } else {
+        object.insert("message", QJsonValue::Null);
+        object.insert("results", shown);
+    }
+    return object;
+}
+
+const QJsonObject kLBendResults =
+    results({{"fx", "26.49"}, {"fy", "-13.12"}, {"short_arm", "1.60"}, {"verdict", "合格"}});
+
+// Every kind of row, and bad ones in the middle: each comes back in its
+// place, the good ones after them still computed.
+const char kMixedCsv[] =
+    "layout,tm,ta,l1,l2,l3,od,wall,material,nodes,coords\n"
+    "lbend,100,20,4,6,,108,4,Q235-A,,\n"
+    "triangle,100,20,4,6,,108,4,Q235-A,,\n"
+    "lbend,\"100,20,4,6,,108,4,Q235-A,,\n"
+    "zbend,100,20,4,3,6,108,4,Q235-A,,\n"
+    "\n"
+    "lbend,80,20,4,6,,108,4,Q235-A,,\n"
+    "spatial,200,20,,,,,,Q235-A,6,\"5,0,0,0,3,0\n0,0,2,4,0,0\n0,-3,0,6,0,0\"\n"
+    "lbend,100,20,4,6\n"
+    "loop,100,20,4,6,,108,4,Q235-A,,\n"
+    "lbend,100,,4,6,,108,4,Q235-A,,\n"
+    "chart,200,20,,,,,,Q235-A,,\n";
+
+const QJsonArray kMixedRows = {
+    row(2, "lbend", nullptr, kLBendResults),
+    row(3, "triangle", "第 3 行：未知布置“triangle”，应为 lbend、zbend、loop、spatial、chart 之一"),
+    row(4, QJsonValue::Null, "第 4 行：引号不成对或位置有误"),
+    row(5, "zbend", nullptr, results({{"fx", "46.65"}, {"fy", "21.19"}, {"l2max", "0.83"}, {"verdict", "合格"}})),
+    row(7, "lbend", "未有对应温度数据"),
+    row(8, "spatial", nullptr, results({{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
+    row(11, "lbend", "第 11 行：字段数与表头的 11 个不符"),
+    row(12, "loop", "第 12 行：缺少 l 列"),
+    row(13, "lbend", "数据有误"),
+    row(14, "chart", nullptr, results({{"elongation", "2.34"}})),
+};
+
+TEST_F(Batch, CsvWithBadRowsGivesEveryRowBackInOrder)
+{
+    const QString cases = natcomp.writeFile("cases.csv", kMixedCsv);
+    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1), kMixedRows);
+}
+
+TEST_F(Batch, CsvResultsAreCsvRowsWithLineNumbers)
+{
+    const QString cases = natcomp.writeFile("cases.csv",
+                                            "layout,tm,l1,l2,l3,od,wall,k,check,dn\n"
+                                            "lbend,100,4,6,,108,4,,,\n"
+                                            "zbend,100,4,3,6,108,4,,,\n"
+                                            "lbend,abc,4,6,,108,4,,,\n"
+                                            "chart,200,,,,,,1,,\n");
+    const Finished finished = natcomp.run({"batch", cases});
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.err, QString());
+    EXPECT_EQ(finished.out.toStdString(),
+              "line,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation\r\n"
+              "2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n"
+              "3,zbend,,46.65,21.19,,合格,0.83,,,,,\r\n"
+              "4,lbend,数据有误,,,,,,,,,,\r\n"
+              "5,chart,,,,,,,,,,,2.34\r\n");
+}
+
+TEST_F(Batch, JsonWithBadItemsGivesEveryItemBackInOrder)
+{
+    const QString cases = natcomp.writeFile("cases.json", R"([
+        {"layout": "lbend", "tm": "100", "l1": "4", "l2": "6", "od": "108", "wall": "4"},
+        42,
+        {"layout": "lbend", "tm": "100", "l1": "4", "l2": "6", "od": "108", "wall": "4", "colour": "red"},
+        {"layout": "lbend", "tm": 100, "l1": 4, "l2": 6, "od": 108, "wall": 4, "material": "Q235-A"},
+        {"tm": "100"},
+        {"layout": "loop", "tm": "100", "l": "20", "l1": "5", "b": "3", "h": "2", "od": "108", "wall": "4",
+         "check": "spatial", "dn": "100"},
+        {"layout": "lbend", "tm": null},
+        {"layout": "loop", "tm": "100", "l": "20", "l1": "5", "b": "3", "h": "2", "od": "108", "wall": "4",
+         "check": "spatial"}
+    ])");
+    const QJsonArray expected = {
+        row(1, "lbend", nullptr, kLBendResults),
+        row(2, QJsonValue::Null, "第 2 项：不是对象"),
+        row(3, "lbend", "第 3 项：未知的键“colour”"),
+        row(4, "lbend", nullptr, kLBendResults),
+        row(5, QJsonValue::Null, "第 5 项：缺少键 layout"),
+        row(6, "loop", nullptr,
+            results({{"fx", "60.1904916072227"}, {"verdict", "补偿合格"}, {"note", "(注意：有限位支架)"}})),
+        row(7, "lbend", "第 7 项：键 tm 的值应为文本或数字"),
+        row(8, "loop", "第 8 项：缺少键 dn"),
+    };
+    // The output follows the input's kind.
+    EXPECT_EQ(runJson({"batch", cases}, 1), expected);
+}
+
+TEST_F(Batch, ReadsWhatASpreadsheetSaves)
+{
+    // Byte order mark, CR LF, quoted fields holding commas, quotes and line
+    // breaks, a quoted layout and an empty row at the end.
+    const QString cases = natcomp.writeFile(
+        "excel.csv",
+        "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
+        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
+        "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
+        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
+        ",,,,,,\r\n");
+    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
+              (QJsonArray{row(2, "spatial", nullptr,
+                              results({{"r", "5.72"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
+                          row(3, "spatial", nullptr,
+                              results({{"r", "28.61"}, {"sign", ">"}, {"verdict", "自然补偿"}, {"remark", "不合格 "}})),
+                          row(9, "spatial", "未有对应温度数据")}));
+}
+
+TEST_F(Batch, ReadsTabSeparatedRows)
+{
+    const QString cases = natcomp.writeFile("cases.tsv",
+                                            "layout\ttm\tl1\tl2\tod\twall\r\n"
+                                            "lbend\t100\t4\t6\t108\t4\r\n");
+    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 0), QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+}
+
+TEST_F(Batch, WritesTheOutputFileItNames)
+{
+    const QString cases = natcomp.writeFile("cases.csv",
+                                            "layout,tm,l1,l2,od,wall\n"
+                                            "lbend,100,4,6,108,4\n");
+    const QString csv = natcomp.folder() + "/results.csv";
+    const QString json = natcomp.folder() + "/results.json";
+    for (const QString& output : {csv, json}) {
+        const Finished finished = natcomp.run({"batch", cases, "-o", output});
+        EXPECT_EQ(finished.status, 0);
+        EXPECT_EQ(finished.out, QString());
+        EXPECT_EQ(finished.err, QString());
+    }
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csvFile.readAll().toStdString(),
+              "\xEF\xBB\xBFline,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation\r\n"
+              "2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n");
+    QFile jsonFile(json);
+    ASSERT_TRUE(jsonFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(jsonFile.readAll()).array(), QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+}
+
+TEST_F(Batch, ReadsStandardInput)
+{
+    const Finished finished = natcomp.run({"batch", "-", "--format", "json"},
+                                          "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
+    EXPECT_EQ(finished.status, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(finished.outBytes).array(), QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+}
+
+struct FileCase {
+    const char* name;
+    QByteArray content;
+    const char* reason;
+};
+
+class UnreadableFiles : public Batch, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(UnreadableFiles, EndWithStatusTwoAndNoOutput)
+{
+    const QString cases = natcomp.writeFile("cases", GetParam().content);
+    const Finished finished = natcomp.run({"batch", cases});
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_EQ(finished.out, QString());
+    EXPECT_TRUE(finished.err.contains(QString::fromUtf8(GetParam().reason))) << finished.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeFile, UnreadableFiles,
+    ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
+                      FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
+                      FileCase{"unknownColumn", "layout,tm,colour\nlbend,100,red\n", "“colour”不是选项名"},
+                      FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
+                      FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
+                      FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
+                      FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Batch, UsageAndFileErrorsEndWithStatusTwo)
+{
+    const QString cases = natcomp.writeFile("cases.csv", "layout,tm\n");
+    for (const QStringList& arguments : {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
+                                         QStringList{"batch", cases, "--tm", "100"},
+                                         QStringList{"batch", cases, "--json"},
+                                         QStringList{"batch", natcomp.folder() + "/missing.csv"},
+                                         QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
+        const Finished finished = natcomp.run(arguments);
+        EXPECT_EQ(finished.status, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(finished.out, QString());
+        EXPECT_TRUE(finished.err.startsWith("natcomp: ")) << finished.err.toStdString();
+    }
+}
+
+// Two batches at once, each with spatial cases of its own coordinates:
+// neither sees the other's text, and neither leaves a scratch file.
+TEST_F(Batch, TwoBatchesAtOnceKeepTheirOwnCoordinates)
+{
+    const int rows = 300;
+    QByteArray adequate = "layout,tm,dn,nodes,coords\n";
+    QByteArray inadequate = adequate;
+    for (int i = 0; i < rows; ++i) {
+        adequate += "spatial,200,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\"\n";
+        inadequate += "spatial,200,100,2,\"5,0,0,0,1,0\"\n";
+    }
+    const QString first = natcomp.writeFile("first.csv", adequate);
+    const QString second = natcomp.writeFile("second.csv", inadequate);
+    QProcess one;
+    QProcess two;
+    natcomp.start(one, {"batch", first, "--format", "json"});
+    natcomp.start(two, {"batch", second, "--format", "json"});
+    const Finished firstDone = NatcompProcess::finish(one);
+    const Finished secondDone = NatcompProcess::finish(two);
+    const QJsonArray firstRows = QJsonDocument::fromJson(firstDone.outBytes).array();
+    const QJsonArray secondRows = QJsonDocument::fromJson(secondDone.outBytes).array();
+    ASSERT_EQ(firstRows.size(), rows);
+    ASSERT_EQ(secondRows.size(), rows);
+    for (int i = 0; i < rows; ++i) {
+        EXPECT_EQ(firstRows[i]["results"]["r"].toString(), "5.72") << i;
+        EXPECT_EQ(secondRows[i]["results"]["r"].toString(), "146.98") << i;
+    }
+    EXPECT_EQ(natcomp.scratchFiles(), QStringList());
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// natcomp calc, driven as a user drives it: the figures and texts the
+// windows show for the same inputs, the messages, the usage errors.
+
+#include "support/NatcompProcess.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// The arguments with options set to other texts (added where missing).
+QStringList with(QStringList arguments, const QStringList& changes)
+{
+    for (int i = 0; i + 1 < changes.size(); i += 2) {
+        const qsizetype at = arguments.indexOf(changes[i]);
+        if (at >= 0)
+            arguments[at + 1] = changes[i + 1];
+        else
+            arguments << changes[i] << changes[i + 1];
+    }
+    return arguments;
+}
+
+// The legs of the spatial screen's diagram.
+const QString kDiagramLegs = QStringLiteral("5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0");
+
+const QStringList kLBend = {"calc", "lbend", "--tm", "100", "--l1", "4", "--l2", "6", "--od", "108", "--wall", "4"};
+const QStringList kZBend = {"calc", "zbend", "--tm", "100", "--l1", "4", "--l2",  "3",
+                            "--l3", "6",     "--od", "108", "--wall", "4"};
+const QStringList kLoop = {"calc", "loop", "--tm", "100", "--l",  "20", "--l1",   "5",
+                           "--b",  "3",    "--h",  "2",   "--od", "108", "--wall", "4"};
+const QStringList kSpatial = {"calc", "spatial", "--tm", "200", "--dn",
+                              "100", "--nodes", "6", "--coords", kDiagramLegs};
+const QStringList kChart = {"calc", "chart", "--tm", "200"};
+
+class Calc : public ::testing::Test {
+protected:
+    NatcompProcess natcomp;
+};
+
+// ---------------------------------------------------------------------------
+// Plain output: the screen's result labels with their captions.
+
+struct PlainCase {
+    const char* name;
+    QStringList arguments;
+    const char* out;
+};
+
+class PlainOutput : public Calc, public ::testing::WithParamInterface<PlainCase> {};
+
+TEST_P(PlainOutput, ShowsTheScreensLabels)
+{
+    const Finished finished = natcomp.run(GetParam().arguments);
+    EXPECT_EQ(finished.status, 0) << finished.err.toStdString();
+    EXPECT_EQ(finished.out.toStdString(), GetParam().out);
+    EXPECT_EQ(finished.err, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLayout, PlainOutput,
+    ::testing::Values(
+        PlainCase{"lbend", kLBend, "Fx= 26.49 Kgf\nFy= -13.12 Kgf\n短臂长(m)：1.60\n合格\n"},
+        PlainCase{"zbend", kZBend, "Fx= 46.65 Kgf\nFy= 21.19 Kgf\n自然补偿：合格\nl2max= 0.83 m\n"},
+        PlainCase{"loop", kLoop, "Fx= 60.1904916072227 Kgf\n未校核补偿！！\n \n"},
+        PlainCase{"loopSpatialCheck", kLoop + QStringList{"--check", "spatial", "--dn", "100"},
+                  "Fx= 60.1904916072227 Kgf\n补偿合格\n(注意：有限位支架)\n"},
+        PlainCase{"loopChart", kLoop + QStringList{"--check", "chart"}, "Fx= 60.1904916072227 Kgf\n参看表格\n"},
+        PlainCase{"spatial", kSpatial, "5.72 ≤ 20.8\n补偿合格\n推力未算\n"},
+        PlainCase{"chart", kChart, "单位管长热伸长量 2.34 mm/m\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// --json: the label texts by result key.
+
+struct JsonCase {
+    const char* name;
+    QStringList arguments;
+    std::map<std::string, std::string> results;
+};
+
+class JsonOutput : public Calc, public ::testing::WithParamInterface<JsonCase> {};
+
+TEST_P(JsonOutput, GivesTheLabelTextsByKey)
+{
+    int status = -1;
+    const QJsonObject object = natcomp.runJson(GetParam().arguments + QStringList{"--json"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(object.value("layout").toString(), GetParam().arguments[1]);
+    EXPECT_TRUE(object.value("message").isNull());
+    std::map<std::string, std::string> results;
+    const QJsonObject shown = object.value("results").toObject();
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        results[it.key().toStdString()] = it.value().toString().toStdString();
+    EXPECT_EQ(results, GetParam().results);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowFigures, JsonOutput,
+    ::testing::Values(
+        JsonCase{"lbend", kLBend, {{"fx", "26.49"}, {"fy", "-13.12"}, {"short_arm", "1.60"}, {"verdict", "合格"}}},
+        JsonCase{"lbendShortArmTooShort",
+                 {"calc", "lbend", "--tm", "100", "--l1", "1", "--l2", "30", "--od", "108", "--wall", "4"},
+                 {{"fx", "3402.15"}, {"fy", "-10.02"}, {"short_arm", "3.57"}, {"verdict", "不合格"}}},
+        JsonCase{"zbend", kZBend, {{"fx", "46.65"}, {"fy", "21.19"}, {"l2max", "0.83"}, {"verdict", "合格"}}},
+        JsonCase{"zbendJoiningArmTooShort",
+                 {"calc", "zbend", "--tm", "100", "--l1", "2", "--l2", "1", "--l3", "20", "--od", "108", "--wall", "4"},
+                 {{"fx", "510.05"}, {"fy", "12.47"}, {"l2max", "1.08"}, {"verdict", "不合格"}}},
+        JsonCase{"loop", kLoop, {{"fx", "60.1904916072227"}, {"verdict", "未校核补偿！！"}, {"note", " "}}},
+        JsonCase{"loopCheckedInadequate",
+                 with(kLoop, {"--h", "1", "--check", "spatial", "--dn", "108"}),
+                 {{"fx", "265.09513593524"}, {"verdict", "补偿不合格"}, {"note", "52.70>20.8"}}},
+        JsonCase{"loopChartLeavesTheNote", kLoop + QStringList{"--check", "chart"},
+                 {{"fx", "60.1904916072227"}, {"verdict", "参看表格"}}},
+        JsonCase{"spatialInadequate",
+                 {"calc", "spatial", "--tm", "200", "--dn", "500", "--nodes", "6", "--coords", kDiagramLegs},
+                 {{"r", "28.61"}, {"sign", ">"}, {"verdict", "自然补偿"}, {"remark", "不合格 "}}},
+        JsonCase{"spatialInitialDiameter", {"calc", "spatial", "--tm", "200", "--nodes", "6", "--coords", kDiagramLegs},
+                 {{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}}},
+        JsonCase{"chartColdSpring", kChart + QStringList{"--k", "0.5"}, {{"elongation", "1.17"}}},
+        JsonCase{"chartAt100", {"calc", "chart", "--tm", "100"}, {{"elongation", "0.976"}}},
+        JsonCase{"chartOtherMaterial", {"calc", "chart", "--tm", "100", "--ta", "20", "--k", "0.5", "--material", "10"},
+                 {{"elongation", "0.476"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Calc, JsonCarriesTheInputsWithTheScreensInitialTexts)
+{
+    const QJsonObject inputs = natcomp.runJson(kLBend + QStringList{"--json"}).value("inputs").toObject();
+    EXPECT_EQ(inputs, (QJsonObject{{"tm", "100"},
+                                   {"ta", "20"},
+                                   {"l1", "4"},
+                                   {"l2", "6"},
+                                   {"od", "108"},
+                                   {"wall", "4"},
+                                   {"material", "Q235-A"}}));
+}
+
+// ---------------------------------------------------------------------------
+// Messages: exit status 1 and the program's message.
+
+struct MessageCase {
+    const char* name;
+    QStringList arguments;
+    const char* message;
+};
+
+class Messages : public Calc, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(Messages, EndWithStatusOneAndTheMessage)
+{
+    const Finished plain = natcomp.run(GetParam().arguments);
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_EQ(plain.out, QString());
+    EXPECT_EQ(plain.err.toStdString(), std::string(GetParam().message) + "\n");
+
+    int status = -1;
+    const QJsonObject object = natcomp.runJson(GetParam().arguments + QStringList{"--json"}, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(object.value("message").toString().toStdString(), GetParam().message);
+    EXPECT_FALSE(object.contains("results"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheScreensOrder, Messages,
+    ::testing::Values(
+        MessageCase{"notANumber", with(kLBend, {"--l1", "abc"}), "数据有误"},
+        MessageCase{"emptyText", with(kZBend, {"--ta", ""}), "数据有误"},
+        MessageCase{"noTemperatureData", with(kLBend, {"--tm", "80"}), "未有对应温度数据"},
+        MessageCase{"unknownMaterial", with(kLBend, {"--material", "q235-a"}), "未有对应温度数据"},
+        MessageCase{"zeroArm", with(kZBend, {"--l2", "0"}), "长度数据有误"},
+        MessageCase{"wallTooThick", with(kLBend, {"--wall", "60"}), "管道尺寸有误"},
+        MessageCase{"mediumBelowAmbient", with(kLBend, {"--ta", "150"}), "介质温度低于环境温度"},
+        MessageCase{"spanLongerThanL", with(kLoop, {"--l", "12.9"}), "L 数据有误"},
+        MessageCase{"numberFirstThenSpan", with(kLoop, {"--l", "12.9", "--k", "x"}), "数据有误"},
+        MessageCase{"nominalDiameterZero", with(kLoop, {"--check", "spatial", "--dn", "0"}),
+                    "数据有误，重新输入"},
+        MessageCase{"nominalDiameterText", with(kLoop, {"--check", "spatial", "--dn", "abc"}),
+                    "数据有误，重新输入"},
+        MessageCase{"nominalDiameterTooLarge", with(kLoop, {"--check", "spatial", "--dn", "108.5"}),
+                    "Dn 太大，重新输入"},
+        MessageCase{"straightLine", {"calc", "spatial", "--tm", "200", "--nodes", "2", "--coords", "5,0,0\n3,0,0"},
+                    "不能计算一条直线"},
+        MessageCase{"negativeNodeCount", {"calc", "spatial", "--tm", "200", "--nodes", "-1", "--coords", "1,2,3"},
+                    "节点个数有误"},
+        MessageCase{"tooFewCoordinates", {"calc", "spatial", "--tm", "200", "--nodes", "3", "--coords", "1,2,3,4,5,6"},
+                    "节点坐标有误"},
+        MessageCase{"spatialDiameterZero", with(kSpatial, {"--dn", "0"}), "数据有误"},
+        MessageCase{"chartNoData", {"calc", "chart", "--tm", "80"}, "无相关温度数据"},
+        MessageCase{"chartNotANumber", with(kChart, {"--ta", "abc"}), "数据有误"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Usage errors: exit status 2, a reason and where the usage is.
+
+struct UsageCase {
+    const char* name;
+    QStringList arguments;
+    const char* reason;
+};
+
+class UsageErrors : public Calc, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(UsageErrors, EndWithStatusTwoAndAReason)
+{
+    const Finished finished = natcomp.run(GetParam().arguments);
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_EQ(finished.out, QString());
+    const QStringList lines = finished.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << finished.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("natcomp: ")) << finished.err.toStdString();
+    EXPECT_TRUE(lines[0].contains(QString::fromUtf8(GetParam().reason))) << finished.err.toStdString();
+    EXPECT_TRUE(lines[1].contains("natcomp --help"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UsageErrors,
+    ::testing::Values(
+        UsageCase{"noSubcommand", {"--tm", "100"}, "缺少子命令"},
+        UsageCase{"unknownSubcommand", {"compute", "lbend"}, "compute"},
+        UsageCase{"noLayout", {"calc"}, "lbend"},
+        UsageCase{"unknownLayout", {"calc", "triangle", "--tm", "100"}, "triangle"},
+        UsageCase{"unknownOption", kLBend + QStringList{"--xyz", "1"}, "xyz"},
+        UsageCase{"missingValue", kLBend + QStringList{"--tm"}, "--tm"},
+        UsageCase{"missingOption", {"calc", "lbend", "--tm", "100", "--l2", "6", "--od", "108", "--wall", "4"}, "--l1"},
+        UsageCase{"optionOfAnotherLayout", kLBend + QStringList{"--l3", "5"}, "--l3"},
+        UsageCase{"spatialCheckWithoutDiameter", kLoop + QStringList{"--check", "spatial"}, "--dn"},
+        UsageCase{"unknownCheck", kLoop + QStringList{"--check", "table"}, "table"},
+        UsageCase{"optionTwice", kLBend + QStringList{"--tm", "120"}, "--tm"},
+        UsageCase{"extraArgument", kLBend + QStringList{"more"}, "more"},
+        UsageCase{"batchOptionOnCalc", kLBend + QStringList{"--format", "csv"}, "--format"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+
+TEST_F(Calc, OptionsTakeSignedValuesAndTheirTextAsTyped)
+{
+    // A value may begin with a minus sign, and "--name=value" works too.
+    const Finished legs = natcomp.run({"calc", "spatial", "--tm=200", "--nodes", "2", "--coords", "-5,0,0,5,0,0"});
+    EXPECT_EQ(legs.status, 0) << legs.err.toStdString();
+    EXPECT_EQ(legs.out, QStringLiteral("0.00 ≤ 20.8\n补偿合格\n推力未算\n"));
+}
+
+TEST_F(Calc, SpatialCasesLeaveNoScratchFileBehind)
+{
+    EXPECT_EQ(natcomp.run(kSpatial).status, 0);
+    EXPECT_EQ(natcomp.scratchFiles(), QStringList());
+}
+
+TEST_F(Calc, VersionAndHelpNeedNoDisplay)
+{
+    const Finished version = natcomp.run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("natcomp 1.1.0\n"));
+
+    const Finished help = natcomp.run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* text : {"calc lbend", "calc zbend", "calc loop", "calc spatial", "calc chart", "batch",
+                             "--tm <°C>", "--l1 <m>", "--od <mm>", "--wall <mm>", "--check <none|spatial|chart>",
+                             "--json", "--format <csv|json>", "--version", "cli-<进程号>.txt"})
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
+}
+
+}  // namespace
