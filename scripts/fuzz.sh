@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang (in build-fuzz) and runs each one for the
-# given number of seconds (default 300) on its seed corpus and on the
-# corpus that earlier long runs grew (build-fuzz/corpus/, outside the
-# repository). Prints the executions, executions per second and coverage
+# Builds the fuzzers with clang (in build-fuzz) and runs each one (or the
+# ones named) for the given number of seconds (default 300) on its seed
+# corpus and on the corpus that earlier long runs grew (build-fuzz/corpus/,
+# outside the repository). Prints the executions, executions per second and coverage
 # of each; an input that finds a fault is kept in build-fuzz/fuzz-findings/
 # and belongs, once the fault is mended, among the seeds in tests/fuzz/corpus/.
-#   bash scripts/fuzz.sh [seconds]
+#   bash scripts/fuzz.sh [seconds [fuzzer...]]     e.g. bash scripts/fuzz.sh 900 fuzz_batch
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
+shift || true
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for seeds in tests/fuzz/corpus/*/; do
+    names+=("$(basename "$seeds")")
+  done
+fi
 bash scripts/install-deps.sh
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATCOMP_FUZZ=ON \
       -DNATCOMP_WERROR=ON
@@ -17,8 +24,8 @@ cmake --build build-fuzz -j"$(nproc)"
 mkdir -p build-fuzz/fuzz-logs
 status=0
 report=()
-for seeds in tests/fuzz/corpus/*/; do
-  name=$(basename "$seeds")
+for name in "${names[@]}"; do
+  seeds=tests/fuzz/corpus/$name
   log=build-fuzz/fuzz-logs/$name.log
   echo "== $name: $seconds s"
   if NATCOMP_FUZZ_CORPUS=build-fuzz/corpus/$name \

@@ -11,54 +11,22 @@
 #include "support/Grammar.h"
 #include "support/Labels.h"
 #include "support/Oracle.h"
+#include "support/ScratchFolder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
 
-#include <stdlib.h>
-
 namespace {
 
 using namespace natcomp;
 using namespace natcomp::fuzz;
 namespace fs = std::filesystem;
-
-// The private folder: a usable scratch path under it, and one below a plain
-// file, which cannot be created.
-struct ScratchFolder {
-    fs::path root;
-    std::string usable;
-    std::string blocked;
-
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "natcomp-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        root = pattern;
-        usable = (root / fs::u8path("空间补偿") / "my.txt").u8string();
-        std::ofstream(root / "file") << "x";
-        blocked = (root / "file" / "my.txt").u8string();
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-};
-
-const ScratchFolder& scratch()
-{
-    static const ScratchFolder folder;
-    return folder;
-}
 
 // The coordinate fields read a second way: the full-width commas made
 // plain, then the text cut at every run of commas, blanks and line breaks.
@@ -94,7 +62,7 @@ std::optional<std::string> expectedMessage(const SpatialInput& in, bool& writes)
     if (!(strtodReading(in.diameter) > 0))
         return messages::kDataWrong;
     writes = true;
-    if (in.scratchPath == scratch().blocked)
+    if (in.scratchPath == scratchFolder().blocked)
         return messages::kScratchFileFailed + in.scratchPath;
     const std::vector<std::string> fields = fieldsOf(in.coordinates);
     if (std::floor(count) > static_cast<double>(fields.size() / 3))
@@ -209,20 +177,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string* field : {&in.medium, &in.ambient, &in.diameter, &in.material, &in.nodeCount})
         *field = nextField(provider);
     in.coordinates = provider.ConsumeRemainingBytesAsString();
-    in.scratchPath = where == "!" ? scratch().blocked : scratch().usable;
+    in.scratchPath = where == "!" ? scratchFolder().blocked : scratchFolder().usable;
     const Inputs inputs{{"scratch", in.scratchPath}, {"txtjw", in.medium},   {"txthw", in.ambient},
                         {"cbodn", in.diameter},      {"cbocz", in.material}, {"txtjs", in.nodeCount},
                         {"txtxs", in.coordinates}};
 
     std::error_code ignored;
-    fs::remove(fs::u8path(scratch().usable), ignored);
+    fs::remove(fs::u8path(scratchFolder().usable), ignored);
     const SpatialResult r = calculateSpatial(in);
     bool writes = false;
     const std::optional<std::string> expected = expectedMessage(in, writes);
     if (expected)
         FUZZ_CHECK(r.message == *expected, inputs);
-    const bool written = in.scratchPath == scratch().usable && writes;
-    FUZZ_CHECK(fs::exists(fs::u8path(scratch().usable)) == written, inputs);
+    const bool written = in.scratchPath == scratchFolder().usable && writes;
+    FUZZ_CHECK(fs::exists(fs::u8path(scratchFolder().usable)) == written, inputs);
     if (written)
         checkScratchFile(in, inputs);
     if (!r.message.empty())
