@@ -20,7 +20,7 @@ QRadioButton* makeOption(QWidget* parent, const QString& caption, const QRect& g
 {
     auto* option = new QRadioButton(caption, parent);
     option->setGeometry(geometry);
-    option->setFont(font);
+    applyFont(option, forText(font, caption));
     return option;
 }
 
@@ -33,6 +33,7 @@ Form1::Form1(Navigator& navigator) : QDialog(nullptr), navigator_(navigator)
     setModal(false);
 
     const QFont text = songti(9);
+    setFont(text);
 
     lbl1 = makeLabel(this, QStringLiteral("补偿或推力计算"), {8, 8, 119, 26}, xingkai(12), kPurple);
 

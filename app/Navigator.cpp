@@ -8,6 +8,10 @@
 #include "screens/form2.h"
 #include "screens/frmtb.h"
 
+#include <QImage>
+
+#include <memory>
+
 namespace natcomp {
 
 void Navigator::start() { show(Screen::Splash); }
@@ -27,9 +31,20 @@ void Navigator::returnToMenu(QWidget* calculator)
 
 QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cast<int>(screen)); }
 
-QWidget* Navigator::showChart(const ChartInput& input, const QWidget* beside)
+QWidget* Navigator::showChart(const ChartInput& input, form2* beside)
 {
-    return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside); });
+    return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside, beside->pictureBand()); });
+}
+
+void Navigator::warmUp(Screen screen)
+{
+    const std::unique_ptr<QWidget> window(create(screen));
+    if (!window)
+        return;
+    const qreal ratio = window->devicePixelRatioF();
+    QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    window->render(&image);
 }
 
 QWidget* Navigator::create(Screen screen)

@@ -9,6 +9,7 @@ namespace natcomp {
 enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart };
 
 class CalculatorWindow;
+class form2;
 struct ChartInput;
 
 // The program's windows and the ways between them.
@@ -24,7 +25,11 @@ public:
     QWidget* find(Screen screen) const;
     // The square-loop chart: created beside the square-loop screen from its
     // texts, or, while it is open, only brought to the front.
-    QWidget* showChart(const ChartInput& input, const QWidget* beside);
+    QWidget* showChart(const ChartInput& input, form2* beside);
+    // Builds a screen out of sight and paints it into an image, then drops
+    // it: the faces, glyphs and diagram it needs are then ready when it
+    // opens.
+    void warmUp(Screen screen);
 
 private:
     QWidget* create(Screen screen);

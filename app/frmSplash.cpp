@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <iterator>
+
 namespace natcomp {
 
 namespace {
@@ -98,6 +100,12 @@ void frmSplash::closeEvent(QCloseEvent* event)
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event)
 {
+    // The first frame is painted first; the idle time after it readies the
+    // calculators.
+    if (watched == Frame1 && event->type() == QEvent::Paint && warmed_ < 0) {
+        warmed_ = 0;
+        QTimer::singleShot(0, this, &frmSplash::warmUpNext);
+    }
     // A click counts on the free area of the frame only. Clicks on a label
     // reach the frame as well (labels pass them on), so the place decides.
     if (watched == Frame1
@@ -114,6 +122,15 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::warmUpNext()
+{
+    const Screen calculators[] = {Screen::SquareLoop, Screen::LBend, Screen::ZBend, Screen::Spatial};
+    if (dismissed_ || warmed_ >= int(std::size(calculators)))
+        return;
+    navigator_.warmUp(calculators[warmed_++]);
+    QTimer::singleShot(0, this, &frmSplash::warmUpNext);
 }
 
 void frmSplash::dismiss()

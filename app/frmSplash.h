@@ -38,10 +38,14 @@ protected:
 private:
     // Shows the menu, then closes this window; only the first call counts.
     void dismiss();
+    // While the splash waits: readies the next calculator, one per turn of
+    // the event loop, the one the menu preselects first.
+    void warmUpNext();
 
     Navigator& navigator_;
     bool dismissed_ = false;
     bool pressedOnFreeArea_ = false;
+    int warmed_ = -1;  // calculators readied; -1 before the first frame
 };
 
 }  // namespace natcomp

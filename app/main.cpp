@@ -1,6 +1,7 @@
 #include "app/Navigator.h"
+#include "app/StartupBenchmark.h"
 #include "cli/CommandLine.h"
-#include "shell/Fonts.h"
+#include "shell/Application.h"
 
 #include <QApplication>
 
@@ -11,7 +12,8 @@ int runWindows(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("natcomp"));
-    natcomp::installFontSubstitutions();
+    natcomp::prepareApplication();
+    natcomp::startBenchmarkIfAsked();
     natcomp::Navigator navigator;
     navigator.start();
     return app.exec();

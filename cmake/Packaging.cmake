@@ -43,7 +43,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-arphic-ukai, fonts-arphic-uming, fonts-wqy-microhei")
+  "fonts-arphic-ukai, fonts-arphic-uming, fonts-wqy-microhei, fonts-liberation2, fonts-dejavu-core")
 
 # `package_source` packs the sources, never a build folder or the history.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -2,6 +2,7 @@
 
 #include "core/roads/LBendRoad.h"
 #include "core/roads/PipeCatalogue.h"
+#include "shell/DiagramView.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSvgWidget>
 
 namespace natcomp {
 
@@ -21,8 +21,9 @@ Form3::Form3()
     const QFont small = kaiti(10.5);
     const QFont text = songti(12);
     const QFont button = songti(9);
+    setFont(text);  // most controls use it
 
-    Picture1 = new QSvgWidget(QStringLiteral(":/diagrams/lbend.svg"), this);
+    Picture1 = new DiagramView(QStringLiteral(":/diagrams/lbend.svg"), this);
     Picture1->setGeometry(8, 6, 474, 272);
 
     Label1 = makeLabel(this, QStringLiteral("介质温度 ℃"), {12, 288, 110, 26}, caption);

@@ -7,9 +7,10 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSvgWidget;
 
 namespace natcomp {
+
+class DiagramView;
 
 // L-bend screen: thrust of an L-shaped bend and the short-arm check.
 class Form3 : public CalculatorWindow {
@@ -17,7 +18,7 @@ class Form3 : public CalculatorWindow {
 public:
     Form3();
 
-    QSvgWidget* Picture1;
+    DiagramView* Picture1;
     QLabel* Label1;
     QLineEdit* txtjw1;
     QLabel* Label2;

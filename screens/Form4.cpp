@@ -2,6 +2,7 @@
 
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/ZBendRoad.h"
+#include "shell/DiagramView.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSvgWidget>
 
 namespace natcomp {
 
@@ -20,8 +20,9 @@ Form4::Form4()
     const QFont caption = kaiti(10.5);
     const QFont text = songti(10.5);
     const QFont button = songti(9);
+    setFont(text);  // most controls use it
 
-    Picture1 = new QSvgWidget(QStringLiteral(":/diagrams/zbend.svg"), this);
+    Picture1 = new DiagramView(QStringLiteral(":/diagrams/zbend.svg"), this);
     Picture1->setGeometry(6, 6, 423, 262);
 
     Frame1 = makeFrame(this, {6, 274, 272, 128});

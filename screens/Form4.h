@@ -7,9 +7,10 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSvgWidget;
 
 namespace natcomp {
+
+class DiagramView;
 
 // Z-bend screen: thrust of a Z-shaped bend and the natural-compensation check
 // of its joining arm.
@@ -18,7 +19,7 @@ class Form4 : public CalculatorWindow {
 public:
     Form4();
 
-    QSvgWidget* Picture1;
+    DiagramView* Picture1;
     QFrame* Frame1;
     QLabel* Label1;
     QLineEdit* txtl1;

@@ -3,7 +3,10 @@
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/SpatialRoad.h"
+#include "shell/DiagramView.h"
 #include "shell/Fonts.h"
+#include "shell/LongLines.h"
+#include "shell/PlainTextBox.h"
 #include "shell/Widgets.h"
 
 #include <QComboBox>
@@ -15,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QSvgWidget>
 
 namespace natcomp {
 
@@ -38,8 +40,9 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     const QFont text = songti(12);
     const QFont result = songti(15);
     const QFont button = songti(9);
+    setFont(text);  // most controls use it
 
-    Picture1 = new QSvgWidget(QStringLiteral(":/diagrams/spatial.svg"), this);
+    Picture1 = new DiagramView(QStringLiteral(":/diagrams/spatial.svg"), this);
     Picture1->setGeometry(8, 6, 544, 200);
     Picture1->setToolTip(QStringLiteral("注意方向性！！！！"));
 
@@ -66,18 +69,22 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
                        {6, 28, 134, 88}, small);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtxs = new QPlainTextEdit(Frame2);
+    txtxs = new PlainTextBox(Frame2);
     txtxs->setGeometry(156, 9, 110, 155);
-    txtxs->setFont(text);
+    applyFont(txtxs, text);
     txtxs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtxs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A pasted spreadsheet row is one long line: it scrolls sideways, since
+    // wrapping it again on every key would cost the square of its length.
+    txtxs->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtxs->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    keepLongLinesShaped(txtxs);
     txtxs->setTabChangesFocus(true);
     txtxs->setToolTip(QStringLiteral("节点相对坐标"));
     txtxs->setAccessibleName(QStringLiteral("节点相对坐标"));
 
     Frame4 = new QGroupBox(QStringLiteral("使用条件"), this);
     Frame4->setGeometry(8, 390, 544, 78);
-    Frame4->setFont(caption);
+    applyFont(Frame4, forText(caption, Frame4->title()));
     Label9 = makeLabel(Frame4,
                        QStringLiteral("(1)一根管道，管径管材一致(2)两端是固定点(3)无限位支吊点(4)无分支管"),
                        {12, 24, 520, 48}, small);

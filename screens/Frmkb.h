@@ -9,9 +9,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSvgWidget;
 
 namespace natcomp {
+
+class DiagramView;
 
 // Spatial compensation screen: a pipe run typed as a chain of node legs,
 // judged by R against 20.8.
@@ -20,7 +21,7 @@ class Frmkb : public CalculatorWindow {
 public:
     Frmkb();
 
-    QSvgWidget* Picture1;
+    DiagramView* Picture1;
     QFrame* Frame1;
     QLabel* Label1;
     QLineEdit* txtjw;

@@ -125,7 +125,7 @@ void LoopChartPicture::paintEvent(QPaintEvent*)
     drawRules(p);
     drawHeader(p);
     drawBody(p);
-    p.setFont(songti(10.5));
+    p.setFont(forText(songti(10.5), QString::fromUtf8(kBlankNote)));
     p.setPen(kFigure);
     p.drawText(QRect(kMargin, kTableBottom + 2, kTableWidth, kNoteHeight), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(kBlankNote));

@@ -5,6 +5,7 @@
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SquareLoopRoad.h"
 #include "shell/Dialogs.h"
+#include "shell/DiagramView.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgWidget>
 
 namespace natcomp {
 
@@ -33,8 +33,9 @@ form2::form2()
     const QFont text = songti(12);
     const QFont figure = songti(10.5);
     const QFont button = songti(9);
+    setFont(text);  // most controls use it
 
-    Picture1 = new QSvgWidget(QStringLiteral(":/diagrams/loop.svg"), this);
+    Picture1 = new DiagramView(QStringLiteral(":/diagrams/loop.svg"), this);
     Picture1->setGeometry(16, 6, 505, 273);
     // The leader to the left-hand guide, laid over the drawing.
     Label13 = makeLabel(this, QStringLiteral("导向"), {58, 154, 40, 22}, small, kMagenta);
@@ -61,7 +62,7 @@ form2::form2()
 
     Frame4 = new QGroupBox(QStringLiteral("结果"), this);
     Frame4->setGeometry(132, 376, 204, 168);
-    Frame4->setFont(caption);
+    applyFont(Frame4, forText(caption, Frame4->title()));
     setTextColour(Frame4, kRed);
     // The thrust shows all its digits: up to 21 characters.
     Label10 = makeLabel(Frame4, QStringLiteral("Fx="), {6, 34, 26, 24}, figure, kBlue);
@@ -88,7 +89,7 @@ form2::form2()
     int optionTop = 418;
     for (QRadioButton* option : {Option1, Option2, Option3}) {
         option->setGeometry(346, optionTop, 186, 24);
-        option->setFont(small);
+        applyFont(option, forText(small, option->text()));
         option->setAccessibleName(option->text());
         optionTop += 26;
     }
@@ -106,6 +107,8 @@ form2::form2()
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     cbowj->setFocus();
 }
+
+int form2::pictureBand() const { return Frame2->y(); }
 
 SquareLoopInput form2::input() const
 {

@@ -12,10 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSvgWidget;
 
 namespace natcomp {
 
+class DiagramView;
 class StraightLine;
 struct SquareLoopInput;
 
@@ -26,7 +26,7 @@ class form2 : public CalculatorWindow {
 public:
     form2();
 
-    QSvgWidget* Picture1;
+    DiagramView* Picture1;
     QLabel* Label13;
     StraightLine* Line1;
     StraightLine* Line2;
@@ -64,6 +64,11 @@ public:
     QRadioButton* Option3;
     QPushButton* Command1;
     QPushButton* Command2;
+
+    // The height of the band at the top of this window that holds only its
+    // picture: another window may lie over it without covering an input, a
+    // result, an option or a button.
+    int pictureBand() const;
 
 signals:
     // The chart of loop sizes is to open beside this screen with its texts

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ QLabel* makeFigureLabel(QWidget* parent, const QString& text, const QRect& geome
 
 }  // namespace
 
-frmtb::frmtb(const ChartInput& input, const QWidget* beside) : QWidget(nullptr)
+frmtb::frmtb(const ChartInput& input, QWidget* beside, int freeTop) : QWidget(nullptr)
 {
     setWindowTitle(QStringLiteral("方形补偿器补偿能力"));
     Picture1 = new LoopChartPicture(this);
@@ -42,18 +43,40 @@ frmtb::frmtb(const ChartInput& input, const QWidget* beside) : QWidget(nullptr)
         // The chart's frame is taken to be as wide as the other window's.
         const QRect other = beside->frameGeometry();
         const QSize frame = other.size() - beside->size();
-        move(besideWindow(other, size() + frame, beside->screen()->availableGeometry()));
+        const int freeBand = beside->geometry().top() - other.top() + freeTop;
+        const WindowPair place = besideWindow(other, freeBand, size() + frame, beside->screen()->availableGeometry());
+        // The other window's frame is known and moved as such; the chart's
+        // is not known before it shows, so its inside goes where the frame
+        // leaves it.
+        if (place.other != other.topLeft())
+            beside->windowHandle()->setFramePosition(place.other);
+        winId();
+        windowHandle()->setPosition(place.chart + (beside->geometry().topLeft() - other.topLeft()));
     }
 }
 
-QPoint besideWindow(const QRect& other, const QSize& size, const QRect& area)
+WindowPair besideWindow(const QRect& other, int freeBand, const QSize& size, const QRect& area)
 {
-    int x = other.right() + 1;
-    if (x + size.width() > area.right() + 1)
-        x = other.left() - size.width() >= area.left() ? other.left() - size.width()
-                                                       : std::max(area.left(), area.right() + 1 - size.width());
-    const int y = std::max(area.top(), std::min(other.top(), area.bottom() + 1 - size.height()));
-    return {x, y};
+    const auto clampX = [&](int x, int width) { return std::max(area.left(), std::min(x, area.right() + 1 - width)); };
+    const auto clampY = [&](int y, int height) { return std::max(area.top(), std::min(y, area.bottom() + 1 - height)); };
+    const int chartY = clampY(other.top(), size.height());
+
+    if (other.right() + 1 + size.width() <= area.right() + 1)
+        return {{other.right() + 1, chartY}, other.topLeft()};
+    if (other.left() - size.width() >= area.left())
+        return {{other.left() - size.width(), chartY}, other.topLeft()};
+    if (other.width() + size.width() <= area.width()) {
+        const int otherX = area.right() + 1 - size.width() - other.width();
+        return {{otherX + other.width(), chartY}, {otherX, other.top()}};
+    }
+    // Too narrow for both: the chart above, over the other window's picture.
+    const int otherY = std::max(other.top(), area.top() + size.height() - freeBand);
+    if (otherY + other.height() <= area.bottom() + 1)
+        return {{clampX(other.left(), size.width()), area.top()}, {other.left(), otherY}};
+    // Too low as well: side by side from the left edge, the chart partly
+    // beyond the area.
+    const int otherY2 = clampY(other.top(), other.height());
+    return {{area.left() + other.width(), otherY2}, {area.left(), otherY2}};
 }
 
 }  // namespace natcomp

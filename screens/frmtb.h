@@ -16,7 +16,9 @@ struct ChartInput;
 class frmtb : public QWidget {
     Q_OBJECT
 public:
-    frmtb(const ChartInput& input, const QWidget* beside);
+    // Opens beside the given window, which it may move and whose top
+    // freeTop pixels (its picture) it may lie over.
+    frmtb(const ChartInput& input, QWidget* beside, int freeTop);
 
     LoopChartPicture* Picture1;
     QLabel* Label1;
@@ -25,9 +27,22 @@ public:
 
 };
 
-// Where a window of the given outer size goes beside another window's
-// frame: to its right, else to its left, else as far right as the screen
-// area allows, over the other window; never above the area's top.
-QPoint besideWindow(const QRect& other, const QSize& size, const QRect& area);
+// Where the chart and the window it stands beside go (the top left corners
+// of their frames).
+struct WindowPair {
+    QPoint chart;
+    QPoint other;
+};
+
+// Places a chart of the given outer size beside another window's frame
+// within the screen area. The chart may lie over the other window only in
+// its top freeBand pixels (its picture), never over its inputs, results,
+// options or buttons. Where the area is wide enough for both, both are
+// wholly visible side by side: the chart right of the other window, else
+// left of it, else the other window moves to make room. Where it is not,
+// the chart goes above the other window over its picture if the area is
+// tall enough for that; else the other window moves to the area's left
+// edge and the chart right of it, running past the area's right edge.
+WindowPair besideWindow(const QRect& other, int freeBand, const QSize& size, const QRect& area);
 
 }  // namespace natcomp

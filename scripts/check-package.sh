@@ -44,7 +44,7 @@ grep -q "<release version=\"$version\"" "$root/$metainfo" ||
 # its captions.
 depends=$(dpkg-deb --field "$deb" Depends)
 fonts=$(grep -oE '\bfonts-[a-z0-9-]+' scripts/install-deps.sh)
-for package in libqt6widgets6 libqt6svgwidgets6 libstdc++6 $fonts; do
+for package in libqt6widgets6 libqt6svg6 libstdc++6 $fonts; do
   tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$package" ||
     fail "Depends lacks $package: $depends"
 done

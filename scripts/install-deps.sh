@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           libbenchmark-dev
           fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei
+          fonts-liberation2
+          fonts-dejavu-core
           dpkg-dev
           file
           desktop-file-utils

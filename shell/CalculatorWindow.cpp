@@ -34,6 +34,15 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event)
         back_->click();
         return;
     }
+    // Enter on a focused button presses it, also where no button is the
+    // default one (a push button handles Enter itself only when it is).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && isAncestorOf(button)) {
+            button->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/Widgets.h"
 
+#include "shell/EditableList.h"
 #include "shell/Fonts.h"
+#include "shell/ResultLabel.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -10,11 +12,17 @@
 
 namespace natcomp {
 
+void applyFont(QWidget* widget, const QFont& font)
+{
+    if (widget->font() != font)
+        widget->setFont(font);
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
-    label->setFont(font);
+    applyFont(label, forText(font, text));
     return label;
 }
 
@@ -28,7 +36,10 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, c
 QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                         const Rgb& colour, const QString& description)
 {
-    QLabel* label = makeLabel(parent, text, geometry, font, colour);
+    auto* label = new ResultLabel(text, parent);
+    label->setGeometry(geometry);
+    applyFont(label, font);
+    setTextColour(label, colour);
     label->setAccessibleDescription(description);
     return label;
 }
@@ -38,7 +49,7 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& geomet
 {
     auto* box = new QLineEdit(text, parent);
     box->setGeometry(geometry);
-    box->setFont(font);
+    applyFont(box, font);
     box->setAccessibleName(caption);
     return box;
 }
@@ -46,11 +57,9 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& geomet
 QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, const QString& initialText,
                     const QRect& geometry, const QFont& font, const QString& caption)
 {
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    auto* list = new EditableList(parent);
     list->setGeometry(geometry);
-    list->setFont(font);
+    applyFont(list, font);
     list->setAccessibleName(caption);
     list->lineEdit()->setAccessibleName(caption);
     for (const std::string& entry : entries)
@@ -73,7 +82,7 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& ge
 {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
-    button->setFont(font);
+    applyFont(button, forText(font, caption));
     return button;
 }
 

@@ -18,10 +18,16 @@ class QWidget;
 
 namespace natcomp {
 
-// Builders for the fixed-position controls of the screens.
+// Gives a widget a font unless it has that font already from its parent, as
+// most controls of a window do from the window's own font.
+void applyFont(QWidget* widget, const QFont& font);
+
+// Builders for the fixed-position controls of the screens. A fixed caption
+// gets its font for its text (see forText).
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font);
 QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, const Rgb& colour);
-// A result label with its accessible description.
+// A result label with its accessible description; it never shows a cut
+// text (see ResultLabel).
 QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                         const Rgb& colour, const QString& description);
 // A text box named, for assistive tools, by the caption beside it.

@@ -77,9 +77,7 @@ SpatialResult calculateSpatial(const SpatialInput& in)
     if (!(d > 0))
         return failure<SpatialResult>(messages::kDataWrong);
 
-    if (!writeTextLine(in.scratchPath, withCrLf(in.coordinates)))
-        return failure<SpatialResult>(messages::kScratchFileFailed + in.scratchPath);
-    const auto text = readText(in.scratchPath);
+    const auto text = writeLineAndReadBack(in.scratchPath, withCrLf(in.coordinates));
     if (!text)
         return failure<SpatialResult>(messages::kScratchFileFailed + in.scratchPath);
     const auto legs = readLegs(*text, count);

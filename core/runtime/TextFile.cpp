@@ -1,15 +1,13 @@
 #include "core/runtime/TextFile.h"
 
+#include "core/runtime/ExclusiveFile.h"
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace natcomp {
 
 namespace {
-
-std::filesystem::path pathOf(const std::string& path) { return std::filesystem::u8path(path); }
 
 // The full-width comma "，" in UTF-8.
 constexpr const char kFullWidthComma[] = "\xEF\xBC\x8C";
@@ -29,29 +27,18 @@ std::size_t separatorAt(const std::string& text, std::size_t i)
 
 }  // namespace
 
-bool writeTextLine(const std::string& path, const std::string& text)
+std::optional<std::string> writeLineAndReadBack(const std::string& path, const std::string& text)
 {
-    const std::filesystem::path file = pathOf(path);
+    const std::filesystem::path file = std::filesystem::u8path(path);
     std::error_code error;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), error);
     if (error)
-        return false;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text << "\r\n";
-    out.close();
-    return !out.fail();
-}
-
-std::optional<std::string> readText(const std::string& path)
-{
-    std::ifstream in(pathOf(path), std::ios::binary);
-    if (!in)
         return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    ExclusiveFile locked(path);
+    if (!locked.replaceWith(text + "\r\n"))
         return std::nullopt;
-    return text;
+    return locked.readAll();
 }
 
 std::vector<std::string> splitFields(const std::string& text)

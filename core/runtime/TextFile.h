@@ -6,14 +6,14 @@
 
 namespace natcomp {
 
-// Sequential text files. Paths and texts are UTF-8.
+// Text files. Paths and texts are UTF-8.
 
-// Creates the file (and its missing folders) or empties it, then writes the
-// text followed by CR LF. False when any step fails.
-bool writeTextLine(const std::string& path, const std::string& text);
-
-// The whole content of a file; nothing when it cannot be read.
-std::optional<std::string> readText(const std::string& path);
+// Replaces the content of the file with the text followed by CR LF and
+// reads the whole file back, as one step for every other process that does
+// the same: the file is locked from before it is emptied until it has been
+// read. The file and its missing folders are created; anything at the path
+// but a regular file is refused without waiting. Nothing when a step fails.
+std::optional<std::string> writeLineAndReadBack(const std::string& path, const std::string& text);
 
 // The fields of a text read back from a file, in order: separated by
 // commas (also the full-width "，"), line breaks and blanks (space, tab);

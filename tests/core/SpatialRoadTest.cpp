@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace natcomp;
 
@@ -60,11 +64,49 @@ SpatialInput with(SpatialInput in, std::string SpatialInput::*field, const char*
     return in;
 }
 
-SpatialInput legs(SpatialInput in, const char* count, const char* coordinates)
+SpatialInput legs(SpatialInput in, const std::string& count, const std::string& coordinates)
 {
     in.nodeCount = count;
     in.coordinates = coordinates;
     return in;
+}
+
+// The leg repeated count times, one line each.
+std::string repeated(const std::string& leg, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += leg + "\n";
+    return text;
+}
+
+// Runs the calculation rounds times in a process of its own, which starts
+// when the start pipe closes: when the writing end held at start[1] is
+// closed by every process. The process ends with 0 when every round gave the
+// expected result, 1 otherwise.
+pid_t calculateInAProcess(const SpatialInput& input, const SpatialResult& expected, int rounds, const int start[2])
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    close(start[1]);
+    char nothing;
+    while (read(start[0], &nothing, 1) < 0 && errno == EINTR) {
+    }
+    bool same = true;
+    for (int i = 0; i < rounds && same; ++i) {
+        const SpatialResult r = calculateSpatial(input);
+        same = r.message == expected.message && r.figure == expected.figure && r.sign == expected.sign;
+    }
+    _exit(same ? 0 : 1);
+}
+
+int exitCodeOf(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct SpatialCase {
@@ -190,6 +232,48 @@ TEST_F(ScratchFolder, ThatCannotBeWrittenIsReportedWithItsPath)
     const std::string blocked = (folder() / "file" / "my.txt").u8string();
     EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, blocked.c_str())).message,
               "无法读写临时文件：" + blocked);
+}
+
+TEST_F(ScratchFolder, ThatIsNotARegularFileIsRefusedWithoutWaiting)
+{
+    // Opening a named pipe for writing would wait for a reader for ever.
+    std::filesystem::create_directories(folder());
+    const std::filesystem::path pipe = folder() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder() / "folder");
+    std::filesystem::create_symlink(pipe, folder() / "link to the pipe");
+    std::filesystem::create_symlink("/dev/null", folder() / "link to a device");
+    for (const char* name : {"pipe", "folder", "link to the pipe", "link to a device"}) {
+        const std::string refused = (folder() / name).u8string();
+        EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, refused.c_str())).message,
+                  "无法读写临时文件：" + refused)
+            << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+TEST_F(ScratchFolder, TwoProcessesAtOnceEachReadTheirOwnText)
+{
+    // Two programs pass different lines through the same scratch file in a
+    // tight loop; the lines are long, so that without the lock one
+    // program's write often falls between the other's write and read.
+    const SpatialInput adequate = legs(example("100"), "1200", repeated("5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", 200));
+    const SpatialInput inadequate = legs(example("500"), "1000", repeated("1,0.01,0", 1000));
+    const SpatialResult first = calculateSpatial(adequate);
+    const SpatialResult second = calculateSpatial(inadequate);
+    ASSERT_EQ(first.sign, "≤");
+    ASSERT_EQ(second.sign, ">");
+
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    const pid_t one = calculateInAProcess(adequate, first, 200, start);
+    const pid_t other = calculateInAProcess(inadequate, second, 200, start);
+    close(start[1]);
+    close(start[0]);
+    ASSERT_GT(one, 0);
+    ASSERT_GT(other, 0);
+    EXPECT_EQ(exitCodeOf(one), 0);
+    EXPECT_EQ(exitCodeOf(other), 0);
 }
 
 TEST_F(ScratchFolder, RExactlyAtTheLimitIsAdequate)

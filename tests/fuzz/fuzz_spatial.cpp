@@ -1,8 +1,8 @@
 // The spatial check with the fuzz data split into the screen's fields:
-// where the scratch file goes ("!" for a path that cannot be written, any
-// other text for the usable one), then medium, ambient, nominal diameter,
-// material, node count, and the rest as the coordinate text. The scratch
-// file lives in a private temporary folder.
+// where the scratch file goes ("!" below a plain file, "/" a folder, "|" a
+// named pipe, any other text the usable path), then medium, ambient,
+// nominal diameter, material, node count, and the rest as the coordinate
+// text. The scratch file lives in a private temporary folder.
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialRoad.h"
@@ -62,7 +62,7 @@ std::optional<std::string> expectedMessage(const SpatialInput& in, bool& writes)
     if (!(strtodReading(in.diameter) > 0))
         return messages::kDataWrong;
     writes = true;
-    if (in.scratchPath == scratchFolder().blocked)
+    if (in.scratchPath != scratchFolder().usable)
         return messages::kScratchFileFailed + in.scratchPath;
     const std::vector<std::string> fields = fieldsOf(in.coordinates);
     if (std::floor(count) > static_cast<double>(fields.size() / 3))
@@ -177,20 +177,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string* field : {&in.medium, &in.ambient, &in.diameter, &in.material, &in.nodeCount})
         *field = nextField(provider);
     in.coordinates = provider.ConsumeRemainingBytesAsString();
-    in.scratchPath = where == "!" ? scratchFolder().blocked : scratchFolder().usable;
+    const ScratchFolder& scratch = scratchFolder();
+    in.scratchPath = where == "!" ? scratch.belowAFile : where == "/" ? scratch.folder : where == "|" ? scratch.pipe
+                                                                                                      : scratch.usable;
     const Inputs inputs{{"scratch", in.scratchPath}, {"txtjw", in.medium},   {"txthw", in.ambient},
                         {"cbodn", in.diameter},      {"cbocz", in.material}, {"txtjs", in.nodeCount},
                         {"txtxs", in.coordinates}};
 
     std::error_code ignored;
-    fs::remove(fs::u8path(scratchFolder().usable), ignored);
+    fs::remove(fs::u8path(scratch.usable), ignored);
     const SpatialResult r = calculateSpatial(in);
     bool writes = false;
     const std::optional<std::string> expected = expectedMessage(in, writes);
     if (expected)
         FUZZ_CHECK(r.message == *expected, inputs);
-    const bool written = in.scratchPath == scratchFolder().usable && writes;
-    FUZZ_CHECK(fs::exists(fs::u8path(scratchFolder().usable)) == written, inputs);
+    const bool written = in.scratchPath == scratch.usable && writes;
+    FUZZ_CHECK(fs::exists(fs::u8path(scratch.usable)) == written, inputs);
+    // What stands at a path that cannot serve is left as it was.
+    FUZZ_CHECK(fs::is_directory(scratch.folder) && fs::is_fifo(scratch.pipe), inputs);
     if (written)
         checkScratchFile(in, inputs);
     if (!r.message.empty())

@@ -185,8 +185,9 @@ private slots:
         QVERIFY(first->parentWidget() == nullptr);
         QCOMPARE(first->lbldwrs->text(), QStringLiteral("2.34"));
         QCOMPARE(first->lbldwrs->accessibleDescription(), QStringLiteral("单位管长热伸长量"));
-        QCOMPARE(first->frameGeometry().topLeft(), besideWindow(f->frameGeometry(), first->frameGeometry().size(),
-                                                                f->screen()->availableGeometry()));
+        // It lies over nothing of the screen but its picture.
+        const int band = f->geometry().top() - f->frameGeometry().top() + f->pictureBand();
+        QVERIFY(!first->frameGeometry().intersects(f->frameGeometry().adjusted(0, band, 0, 0)));
 
         // A second calculation only brings the open chart forward.
         f->activateWindow();
@@ -210,21 +211,61 @@ private slots:
     {
         QTest::addColumn<QRect>("other");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QPoint>("place");
-        const QSize chart(800, 620);
-        QTest::newRow("right") << QRect(0, 0, 542, 554) << QSize(400, 620) << QPoint(542, 0);
-        QTest::newRow("left") << QRect(500, 100, 542, 554) << QSize(400, 620) << QPoint(100, 100);
-        QTest::newRow("neither") << QRect(100, 50, 542, 554) << chart << QPoint(224, 50);
-        QTest::newRow("lifted") << QRect(0, 300, 100, 100) << chart << QPoint(100, 148);
-        QTest::newRow("wider than the screen") << QRect(0, 0, 542, 554) << QSize(1100, 600) << QPoint(0, 0);
+        QTest::addColumn<QPoint>("chart");
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("right") << QRect(0, 0, 542, 554) << QSize(400, 620) << QPoint(542, 0) << QPoint(0, 0);
+        QTest::newRow("left") << QRect(500, 100, 542, 554) << QSize(400, 620) << QPoint(100, 100)
+                              << QPoint(500, 100);
+        QTest::newRow("room for both once moved")
+            << QRect(200, 100, 542, 554) << QSize(400, 620) << QPoint(624, 100) << QPoint(82, 100);
     }
 
     void chartGoesBesideTheScreen()
     {
         QFETCH(QRect, other);
         QFETCH(QSize, size);
-        QFETCH(QPoint, place);
-        QCOMPARE(besideWindow(other, size, QRect(0, 0, 1024, 768)), place);
+        QFETCH(QPoint, chart);
+        QFETCH(QPoint, moved);
+        const WindowPair place = besideWindow(other, 280, size, QRect(0, 0, 1024, 768));
+        QCOMPARE(place.chart, chart);
+        QCOMPARE(place.other, moved);
+    }
+
+    // On the usual screens, with the screen centred as a new window is and
+    // a window frame of a 24-pixel title bar and 1-pixel borders: the chart
+    // never covers an input, a result, an option or a button of the
+    // screen, and both are wholly visible wherever the screen is wide
+    // enough for both side by side or tall enough for the chart above.
+    void chartNeverCoversTheScreen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("chartWhole");
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << false;
+        QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024) << true;
+        QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << true;
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << true;
+        QTest::newRow("1920x1080 with a panel") << QRect(0, 32, 1920, 1048) << true;
+    }
+
+    void chartNeverCoversTheScreen()
+    {
+        QFETCH(QRect, area);
+        QFETCH(bool, chartWhole);
+        const QMargins frame(1, 24, 1, 1);
+        form2* f = open();
+        const frmtb table(ChartInput{}, nullptr, 0);
+        QRect other({}, f->size().grownBy(frame));
+        other.moveCenter(area.center());
+        const QSize size = table.size().grownBy(frame);
+
+        const WindowPair place = besideWindow(other, frame.top() + f->pictureBand(), size, area);
+        const QRect moved(place.other, other.size());
+        const QRect chart(place.chart, size);
+        QVERIFY(area.contains(moved));
+        QVERIFY(!chart.intersects(moved.adjusted(0, frame.top() + f->pictureBand(), 0, 0)));
+        QCOMPARE(area.contains(chart), chartWhole);
+        if (!chartWhole)  // its figure line, at its left, stays in sight
+            QVERIFY(area.contains(QRect(chart.topLeft(), QSize(420, size.height()))));
     }
 
     void chartSurvivesTheBackButton()

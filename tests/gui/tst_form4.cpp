@@ -1,5 +1,6 @@
 #include "screens/Form4.h"
 #include "app/Navigator.h"
+#include "shell/Fonts.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
 
@@ -7,8 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
-#include <QSvgWidget>
+#include "shell/DiagramView.h"
 #include <QtTest>
 
 using namespace natcomp;
@@ -26,7 +26,7 @@ private slots:
         Form4* f = open();
         QCOMPARE(f->windowTitle(), QStringLiteral("Z型补偿推力(弹性力)近似计算"));
         QCOMPARE(f->size(), QSize(435, 519));
-        QVERIFY(f->Picture1->renderer()->isValid());
+        QVERIFY(f->Picture1->isValid());
         QCOMPARE(f->txthw->text(), QStringLiteral("20"));
         QCOMPARE(f->txtjw->text(), QString());
         QCOMPARE(f->cbowj2->count(), 23);
@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(f->Label15->text(), QStringLiteral("自然补偿："));
         QCOMPARE(f->Label15->toolTip(), QStringLiteral("有毛病不能用！！"));
         QCOMPARE(textColour(f->Label15), QColor(0, 0, 255));
-        QCOMPARE(f->Label15->font().family(), QStringLiteral("楷体_GB2312"));
+        QCOMPARE(f->Label15->font(), forText(kaiti(10.5), f->Label15->text()));
         QCOMPARE(f->Label15->font().pointSizeF(), 10.5);
         QCOMPARE(f->txtl3->accessibleName(), QStringLiteral("L3 (m)"));
         QCOMPARE(f->txtjw->accessibleName(), QStringLiteral("介质温度℃"));

@@ -1,8 +1,10 @@
 #include "screens/Frmkb.h"
 #include "app/Navigator.h"
+#include "shell/DiagramView.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,9 +13,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
-#include <QSvgRenderer>
-#include <QSvgWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace natcomp;
@@ -67,7 +71,7 @@ private slots:
     {
         Frmkb* f = open();
         QCOMPARE(f->windowTitle(), QStringLiteral("空间补偿近似计算"));
-        QVERIFY(f->Picture1->renderer()->isValid());
+        QVERIFY(f->Picture1->isValid());
         QCOMPARE(f->Picture1->toolTip(), QStringLiteral("注意方向性！！！！"));
         QCOMPARE(f->txtjw->text(), QString());
         QCOMPARE(f->txthw->text(), QStringLiteral("20"));
@@ -85,6 +89,8 @@ private slots:
         QCOMPARE(f->Label8->text(), QStringLiteral("2.输入节点坐标（相对于前一点，认为前一点坐标为0，0，0）"));
         QCOMPARE(f->txtxs->toolTip(), QStringLiteral("节点相对坐标"));
         QCOMPARE(f->txtxs->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(f->txtxs->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(f->txtxs->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(f->Frame4->title(), QStringLiteral("使用条件"));
         QCOMPARE(f->Frame5->toolTip(), QStringLiteral("未进行推力计算！！！"));
 
@@ -186,6 +192,23 @@ private slots:
         QCOMPARE(scratchContent(), QByteArray("5,0,0\r\n3,0,0\r\n"));
         QCOMPARE(f->lbljg1->text(), QStringLiteral("结 果"));
         QCOMPARE(f->lbljg2->text(), QStringLiteral("不合格"));
+        f->close();
+    }
+
+    void aLongPastedLineKeepsItsGlyphsAndScrollsSideways()
+    {
+        Frmkb* f = open();
+        const QString row = QStringLiteral("12.5,0,0,0,-3.75,0,").repeated(1000);
+        QGuiApplication::clipboard()->setText(QStringLiteral("1,2,3\n") + row + QStringLiteral("\n4,5,6"));
+        f->txtxs->setFocus();
+        QTest::keyClick(f->txtxs, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(f->txtxs, Qt::Key_7);
+        QCOMPARE(f->txtxs->document()->blockCount(), 3);
+        QCOMPARE(f->txtxs->document()->findBlockByNumber(1).text(), row);
+        QVERIFY(f->txtxs->document()->findBlockByNumber(1).layout()->cacheEnabled());
+        QVERIFY(!f->txtxs->document()->findBlockByNumber(2).layout()->cacheEnabled());
+        QVERIFY(f->txtxs->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(f->txtxs->toPlainText(), QStringLiteral("1,2,3\n") + row + QStringLiteral("\n4,5,67"));
         f->close();
     }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 namespace natcomp::fuzz {
 
@@ -18,7 +19,12 @@ ScratchFolder::ScratchFolder()
     root = pattern;
     usable = (root / fs::u8path("空间补偿") / "my.txt").u8string();
     std::ofstream(root / "file") << "x";
-    blocked = (root / "file" / "my.txt").u8string();
+    belowAFile = (root / "file" / "my.txt").u8string();
+    folder = (root / "folder").u8string();
+    fs::create_directory(folder);
+    pipe = (root / "pipe").u8string();
+    if (mkfifo(pipe.c_str(), 0600) != 0)
+        std::abort();
 }
 
 ScratchFolder::~ScratchFolder()

@@ -19,15 +19,28 @@ QStringList ModalCatcher::texts() const
     return all;
 }
 
+namespace {
+
+bool buttonsCarryIcons(const QWidget* box)
+{
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+        if (!button->icon().isNull())
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void ModalCatcher::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen.append({QStringLiteral("message"), box->text(), box->windowTitle(), QString(),
-                     box->icon() != QMessageBox::NoIcon});
+                     box->icon() != QMessageBox::NoIcon, box->width(), buttonsCarryIcons(box)});
         box->button(QMessageBox::Ok)->click();
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
-        seen.append({QStringLiteral("input"), input->labelText(), input->windowTitle(), input->textValue(), false});
+        seen.append({QStringLiteral("input"), input->labelText(), input->windowTitle(), input->textValue(), false,
+                     input->width(), buttonsCarryIcons(input)});
         std::optional<QString> answer;
         if (!answers_.empty()) {
             answer = answers_.front();

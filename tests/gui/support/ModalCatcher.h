@@ -20,6 +20,8 @@ public:
         QString title;
         QString defaultText;
         bool hasIcon = false;
+        int width = 0;
+        bool buttonIcons = false;  // a button of the box carries an icon
     };
 
     ModalCatcher();

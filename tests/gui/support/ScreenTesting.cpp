@@ -1,6 +1,6 @@
 #include "ScreenTesting.h"
 
-#include "shell/Fonts.h"
+#include "shell/Application.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +51,6 @@ int runScreenTest(QObject& test, int argc, char* argv[])
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QStandardPaths::setTestModeEnabled(true);
-    natcomp::installFontSubstitutions();
+    natcomp::prepareApplication();
     return QTest::qExec(&test, argc, argv);
 }

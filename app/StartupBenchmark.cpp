@@ -1,0 +1,93 @@
+#include "app/StartupBenchmark.h"
+
+#include "app/Form1.h"
+#include "app/frmSplash.h"
+#include "shell/CalculatorWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace natcomp {
+
+namespace {
+
+// Watches the paint and show events of every window.
+class BenchmarkProbe : public QObject {
+public:
+    BenchmarkProbe(QObject* parent, bool firstFrameOnly, int option)
+        : QObject(parent), firstFrameOnly_(firstFrameOnly), option_(option)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || done_)
+            return false;
+        if (event->type() == QEvent::Paint && firstFrameOnly_ && qobject_cast<frmSplash*>(widget->window()))
+            finishAfterThisFrame(QString());
+        else if (event->type() == QEvent::Paint && opening_.isValid()
+                 && qobject_cast<CalculatorWindow*>(widget->window()))
+            finishAfterThisFrame(QStringLiteral("open-us %1 %2"));
+        else if (event->type() == QEvent::Paint && !firstFrameOnly_ && !menuSeen_)
+            if (auto* menu = qobject_cast<Form1*>(widget->window())) {
+                menuSeen_ = true;
+                QTimer::singleShot(0, menu, [this, menu] { choose(menu); });
+            }
+        return false;
+    }
+
+private:
+    void choose(Form1* menu)
+    {
+        const QList<QRadioButton*> options = {menu->Option1, menu->Option2, menu->Option3, menu->Option6};
+        options.value(option_ - 1, menu->Option1)->setChecked(true);
+        opening_.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu->Command1, &press);
+    }
+
+    // The frame is on screen once this paint and its flush are done.
+    void finishAfterThisFrame(const QString& report)
+    {
+        done_ = true;
+        QTimer::singleShot(0, this, [this, report] {
+            if (!report.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(report.arg(option_).arg(opening_.nsecsElapsed() / 1000)));
+            // At once: nothing that the program does after the frame
+            // (readying the calculators) counts.
+            std::fflush(stderr);
+            std::_Exit(0);
+        });
+    }
+
+    bool firstFrameOnly_;
+    int option_;
+    bool done_ = false;
+    bool menuSeen_ = false;
+    QElapsedTimer opening_;
+};
+
+}  // namespace
+
+void startBenchmarkIfAsked()
+{
+    const QString asked = qEnvironmentVariable("NATCOMP_BENCH");
+    if (asked.isEmpty())
+        return;
+    const bool firstFrame = asked == QLatin1String("first-frame");
+    const int option = asked.startsWith(QLatin1String("open:")) ? asked.mid(5).toInt() : 0;
+    if (!firstFrame && option == 0)
+        return;
+    qApp->installEventFilter(new BenchmarkProbe(qApp, firstFrame, option));
+}
+
+}  // namespace natcomp
