@@ -73,6 +73,18 @@ std::optional<std::string> expectedMessage(const SpatialInput& in, bool& writes)
     return std::nullopt;
 }
 
+std::string scratchPathFor(const std::string& where)
+{
+    const ScratchFolder& scratch = scratchFolder();
+    if (where == "!")
+        return scratch.belowAFile;
+    if (where == "/")
+        return scratch.folder;
+    if (where == "|")
+        return scratch.pipe;
+    return scratch.usable;
+}
+
 std::string fileText(const std::string& path)
 {
     std::ifstream in(fs::u8path(path), std::ios::binary);
@@ -96,7 +108,8 @@ void checkScratchFile(const SpatialInput& in, const Inputs& inputs)
         FUZZ_CHECK(at > 0 && written[at - 1] == '\r', inputs);
 }
 
-// The developed length L, the straight distance U and R, in long double.
+// The developed length L and the straight distance U, in long double, and
+// whether every leg runs one way along one axis (a straight line).
 struct Line {
     long double developed = 0;
     long double straight = 0;
@@ -178,8 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         *field = nextField(provider);
     in.coordinates = provider.ConsumeRemainingBytesAsString();
     const ScratchFolder& scratch = scratchFolder();
-    in.scratchPath = where == "!" ? scratch.belowAFile : where == "/" ? scratch.folder : where == "|" ? scratch.pipe
-                                                                                                      : scratch.usable;
+    in.scratchPath = scratchPathFor(where);
     const Inputs inputs{{"scratch", in.scratchPath}, {"txtjw", in.medium},   {"txthw", in.ambient},
                         {"cbodn", in.diameter},      {"cbocz", in.material}, {"txtjs", in.nodeCount},
                         {"txtxs", in.coordinates}};
