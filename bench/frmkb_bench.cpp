@@ -111,7 +111,7 @@ void run(qsizetype size, bool oneLine, int keystrokes)
     Stopwatch paste(box);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     const Seconds pasted = paste.seconds();
-    if (box->toPlainText().size() != list.text.size())
+    if (box->toPlainText().remove(QLatin1Char('\n')) != QString(list.text).remove(QLatin1Char('\n')))
         qFatal("the paste did not arrive whole");
 
     // Digits typed after the last field keep every field a number.

@@ -1,12 +1,12 @@
 #include "screens/Frmkb.h"
 
+#include "screens/CoordinateBox.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/SpatialRoad.h"
 #include "shell/DiagramView.h"
 #include "shell/Fonts.h"
 #include "shell/LongLines.h"
-#include "shell/PlainTextBox.h"
 #include "shell/Widgets.h"
 
 #include <QComboBox>
@@ -69,12 +69,13 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
                        {6, 28, 134, 88}, small);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtxs = new PlainTextBox(Frame2);
+    txtxs = new CoordinateBox(Frame2);
     txtxs->setGeometry(156, 9, 110, 155);
     applyFont(txtxs, text);
     txtxs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A pasted spreadsheet row is one long line: it scrolls sideways, since
-    // wrapping it again on every key would cost the square of its length.
+    // Lines scroll sideways, since wrapping a long line again on every key
+    // would cost the square of its length; a long pasted row arrives as one
+    // node per line (CoordinateBox).
     txtxs->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtxs->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     keepLongLinesShaped(txtxs);

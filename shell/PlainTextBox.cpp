@@ -6,6 +6,8 @@ namespace natcomp {
 
 PlainTextBox::PlainTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
+QString PlainTextBox::prepared(const QString& text) const { return text; }
+
 bool PlainTextBox::canInsertFromMimeData(const QMimeData* source) const
 {
     return source && source->hasText();
@@ -20,7 +22,7 @@ void PlainTextBox::insertFromMimeData(const QMimeData* source)
     const QString text = source->text();
     if (text.isEmpty())
         return;
-    insertPlainText(text);
+    insertPlainText(prepared(text));
 }
 
 }  // namespace natcomp

@@ -14,6 +14,9 @@ public:
     explicit PlainTextBox(QWidget* parent = nullptr);
 
 protected:
+    // The text a paste or a drop inserts; as it came by default.
+    virtual QString prepared(const QString& text) const;
+
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 };

@@ -13,8 +13,8 @@ namespace {
 constexpr const char kFullWidthComma[] = "\xEF\xBC\x8C";
 constexpr std::size_t kFullWidthCommaSize = sizeof kFullWidthComma - 1;
 
-// The length of the separator at position i, or 0 when a field character
-// stands there.
+}  // namespace
+
 std::size_t separatorAt(const std::string& text, std::size_t i)
 {
     const char c = text[i];
@@ -24,8 +24,6 @@ std::size_t separatorAt(const std::string& text, std::size_t i)
         return kFullWidthCommaSize;
     return 0;
 }
-
-}  // namespace
 
 std::optional<std::string> writeLineAndReadBack(const std::string& path, const std::string& text)
 {

@@ -195,20 +195,47 @@ private slots:
         f->close();
     }
 
-    void aLongPastedLineKeepsItsGlyphsAndScrollsSideways()
+    // A spreadsheet row pasted as one long line arrives as one node per
+    // line; nothing but line breaks is added.
+    void aLongPastedRowArrivesOneNodePerLine()
     {
         Frmkb* f = open();
         const QString row = QStringLiteral("12.5,0,0,0,-3.75,0,").repeated(1000);
-        QGuiApplication::clipboard()->setText(QStringLiteral("1,2,3\n") + row + QStringLiteral("\n4,5,6"));
+        const QString pasted = QStringLiteral("1,2,3\n") + row + QStringLiteral("\n4,5,6");
+        QGuiApplication::clipboard()->setText(pasted);
+        f->txtxs->setFocus();
+        QTest::keyClick(f->txtxs, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(f->txtxs, Qt::Key_7);
+        QCOMPARE(f->txtxs->document()->blockCount(), 2 + 2000);
+        QCOMPARE(f->txtxs->document()->findBlockByNumber(1).text(), QStringLiteral("12.5,0,0,"));
+        QCOMPARE(f->txtxs->document()->findBlockByNumber(2).text(), QStringLiteral("0,-3.75,0,"));
+        QCOMPARE(f->txtxs->toPlainText().remove(QLatin1Char('\n')), QString(pasted + QStringLiteral("7")).remove(QLatin1Char('\n')));
+
+        typeInto(f->txtjw, "200");
+        typeInto(f->txtjs, "2002");
+        ModalCatcher catcher;
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCOMPARE(catcher.texts(), QStringList());
+        QCOMPARE(f->lbljg2->text(), QStringLiteral("补偿合格"));
+        f->close();
+    }
+
+    // A long line that cannot be broken keeps its shaped glyphs and
+    // scrolls sideways.
+    void aLongUnbrokenLineKeepsItsGlyphsAndScrollsSideways()
+    {
+        Frmkb* f = open();
+        const QString digits(19000, QLatin1Char('9'));
+        QGuiApplication::clipboard()->setText(QStringLiteral("1,2,3\n") + digits + QStringLiteral("\n4,5,6"));
         f->txtxs->setFocus();
         QTest::keyClick(f->txtxs, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(f->txtxs, Qt::Key_7);
         QCOMPARE(f->txtxs->document()->blockCount(), 3);
-        QCOMPARE(f->txtxs->document()->findBlockByNumber(1).text(), row);
+        QCOMPARE(f->txtxs->document()->findBlockByNumber(1).text(), digits);
         QVERIFY(f->txtxs->document()->findBlockByNumber(1).layout()->cacheEnabled());
         QVERIFY(!f->txtxs->document()->findBlockByNumber(2).layout()->cacheEnabled());
         QVERIFY(f->txtxs->horizontalScrollBar()->maximum() > 0);
-        QCOMPARE(f->txtxs->toPlainText(), QStringLiteral("1,2,3\n") + row + QStringLiteral("\n4,5,67"));
+        QCOMPARE(f->txtxs->toPlainText(), QStringLiteral("1,2,3\n") + digits + QStringLiteral("\n4,5,67"));
         f->close();
     }
 

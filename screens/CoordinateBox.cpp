@@ -1,0 +1,23 @@
+#include "screens/CoordinateBox.h"
+
+#include "core/roads/CoordinateText.h"
+
+namespace natcomp {
+
+namespace {
+
+// Lines up to this length (bytes) are laid out quickly enough as they are.
+constexpr std::size_t kLongLine = 4096;
+
+}  // namespace
+
+CoordinateBox::CoordinateBox(QWidget* parent) : PlainTextBox(parent) {}
+
+QString CoordinateBox::prepared(const QString& text) const
+{
+    if (text.size() <= static_cast<qsizetype>(kLongLine))
+        return text;
+    return QString::fromStdString(oneNodePerLine(text.toStdString(), kLongLine));
+}
+
+}  // namespace natcomp
