@@ -7,6 +7,7 @@
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialRoad.h"
 #include "support/Check.h"
+#include "support/CoordinateFields.h"
 #include "support/Fields.h"
 #include "support/Grammar.h"
 #include "support/Labels.h"
@@ -27,23 +28,6 @@ namespace {
 using namespace natcomp;
 using namespace natcomp::fuzz;
 namespace fs = std::filesystem;
-
-// The coordinate fields read a second way: the full-width commas made
-// plain, then the text cut at every run of commas, blanks and line breaks.
-std::vector<std::string> fieldsOf(std::string text)
-{
-    const std::string fullWidthComma = "\xEF\xBC\x8C";
-    for (std::size_t at = text.find(fullWidthComma); at != std::string::npos; at = text.find(fullWidthComma, at))
-        text.replace(at, fullWidthComma.size(), ",");
-    std::vector<std::string> fields;
-    const char* separators = ", \t\r\n";
-    for (std::size_t start = text.find_first_not_of(separators); start != std::string::npos;) {
-        const std::size_t end = text.find_first_of(separators, start);
-        fields.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? end : text.find_first_not_of(separators, end);
-    }
-    return fields;
-}
 
 // The message that the order of checks calls for; nothing once the legs are
 // read (then the figures, "不能计算一条直线" or "数值超出范围" follow).
