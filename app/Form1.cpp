@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <utility>
 
@@ -51,8 +52,21 @@ Form1::Form1(Navigator& navigator) : QDialog(nullptr), navigator_(navigator)
     Option3 = makeOption(Frame1, QStringLiteral("Z型补偿"), {14, 64, 92, 24}, text);
     Option6 = makeOption(Frame1, QStringLiteral("空间补偿"), {14, 92, 92, 24}, text);
     Option1->setChecked(true);
+    // While the user chooses, the chosen calculator is readied out of sight.
+    for (QRadioButton* option : {Option1, Option2, Option3, Option6})
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                navigator_.prepare(chosen());
+        });
 
     Command1->setFocus();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // After the menu's first frame.
+    QTimer::singleShot(0, this, [this] { navigator_.prepare(chosen()); });
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
@@ -63,17 +77,20 @@ void Form1::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void Form1::confirm()
+Screen Form1::chosen() const
 {
     const std::pair<QRadioButton*, Screen> choices[] = {
         {Option1, Screen::SquareLoop}, {Option2, Screen::LBend}, {Option3, Screen::ZBend}, {Option6, Screen::Spatial}};
-    for (const auto& [option, screen] : choices) {
-        if (!option->isChecked())
-            continue;
-        navigator_.show(screen);
-        close();
-        return;
-    }
+    for (const auto& [option, screen] : choices)
+        if (option->isChecked())
+            return screen;
+    return Screen::SquareLoop;  // the group always has one option selected
+}
+
+void Form1::confirm()
+{
+    navigator_.show(chosen());
+    close();
 }
 
 }  // namespace natcomp

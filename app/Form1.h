@@ -10,6 +10,7 @@ class QRadioButton;
 namespace natcomp {
 
 class Navigator;
+enum class Screen;
 
 // The main menu: one option per calculator and an OK button that opens the
 // chosen one in place of the menu.
@@ -29,8 +30,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The option that is selected, with the screen it opens.
+    Screen chosen() const;
     void confirm();
 
     Navigator& navigator_;

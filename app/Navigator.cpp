@@ -14,11 +14,20 @@
 
 namespace natcomp {
 
+Navigator::~Navigator() { delete ready_; }
+
 void Navigator::start() { show(Screen::Splash); }
 
 QWidget* Navigator::show(Screen screen)
 {
-    return registry_.show(static_cast<int>(screen), [this, screen] { return create(screen); });
+    return registry_.show(static_cast<int>(screen), [this, screen]() -> QWidget* {
+        if (ready_ && readyScreen_ == screen) {
+            QWidget* window = ready_;
+            ready_ = nullptr;
+            return window;
+        }
+        return create(screen);
+    });
 }
 
 void Navigator::returnToMenu(QWidget* calculator)
@@ -36,15 +45,38 @@ QWidget* Navigator::showChart(const ChartInput& input, form2* beside)
     return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside, beside->pictureBand()); });
 }
 
-void Navigator::warmUp(Screen screen)
+namespace {
+
+// Paints a window that is not shown into an image: its faces, glyphs and
+// diagram are then ready for its first frame on screen.
+void paintOutOfSight(QWidget* window)
 {
-    const std::unique_ptr<QWidget> window(create(screen));
-    if (!window)
-        return;
     const qreal ratio = window->devicePixelRatioF();
     QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     window->render(&image);
+}
+
+}  // namespace
+
+void Navigator::warmUp(Screen screen)
+{
+    const std::unique_ptr<QWidget> window(create(screen));
+    if (window)
+        paintOutOfSight(window.get());
+}
+
+void Navigator::prepare(Screen screen)
+{
+    if ((ready_ && readyScreen_ == screen) || find(screen))
+        return;
+    delete ready_;
+    ready_ = create(screen);
+    readyScreen_ = screen;
+    if (!ready_)
+        return;
+    paintOutOfSight(ready_);
+    ready_->winId();  // its window on the display, not yet shown
 }
 
 QWidget* Navigator::create(Screen screen)

@@ -2,7 +2,8 @@
 
 #include "shell/ScreenRegistry.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace natcomp {
 
@@ -15,6 +16,11 @@ struct ChartInput;
 // The program's windows and the ways between them.
 class Navigator {
 public:
+    Navigator() = default;
+    Navigator(const Navigator&) = delete;
+    Navigator& operator=(const Navigator&) = delete;
+    ~Navigator();
+
     // Start-up: what the user sees first.
     void start();
     // Shows a screen, creating it if it is not open.
@@ -30,6 +36,10 @@ public:
     // it: the faces, glyphs and diagram it needs are then ready when it
     // opens.
     void warmUp(Screen screen);
+    // Builds a calculator out of sight, so that opening it next only shows
+    // it: the menu readies the one its chosen option opens. One window is
+    // kept ready at a time; it is a fresh window, as if built on opening.
+    void prepare(Screen screen);
 
 private:
     QWidget* create(Screen screen);
@@ -37,6 +47,8 @@ private:
     QWidget* withBackWay(CalculatorWindow* calculator);
 
     ScreenRegistry registry_;
+    QPointer<QWidget> ready_;
+    Screen readyScreen_ = Screen::Menu;
 };
 
 }  // namespace natcomp

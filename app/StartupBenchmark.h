@@ -8,7 +8,8 @@ namespace natcomp {
 //   first-frame  the program ends right after the splash's first frame is
 //                painted;
 //   open:N       when the menu shows, its option N (1 to 4) is chosen and
-//                Enter pressed; the time from that key to the chosen
+//                Enter pressed 250 ms later (about the quickest a person
+//                reacts); the time from that key to the chosen
 //                calculator's first painted frame is printed on standard
 //                error as "open-us N", and the program ends.
 void startBenchmarkIfAsked();

@@ -24,7 +24,7 @@ if [ "${NATCOMP_BENCH_INSIDE:-}" != xvfb ]; then
   cmake --build "$out/bare" -j"$(nproc)" >/dev/null
 fi
 
-natcomp=$out/app/natcomp
+natcomp=$out/natcomp
 bare=$out/bare/bare-window
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,7 +4,8 @@
 # and then the fuzzers, built with clang, each for a short fixed number of
 # executions on its seed corpus (scripts/fuzz.sh runs them long). Each
 # build has a folder and settings of its own; a run that finds no tests
-# fails.
+# fails. The benchmarks are built too (not run), so that they keep
+# compiling.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,7 +14,7 @@ jobs=$(nproc)
 build_and_test() {
   local folder=$1
   shift
-  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DNATCOMP_WERROR=ON "$@"
+  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DNATCOMP_WERROR=ON -DNATCOMP_BENCH=ON "$@"
   cmake --build "$folder" -j"$jobs"
   (cd "$folder" && ctest --output-on-failure --no-tests=error -j"$jobs")
 }

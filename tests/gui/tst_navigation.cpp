@@ -111,6 +111,34 @@ private slots:
         QCOMPARE(openWindows(), 1);
     }
 
+    // While the menu waits, the chosen calculator is built out of sight; Enter
+    // shows that very window, fresh, and it is the only one of its screen.
+    void theMenuReadiesTheChosenCalculator()
+    {
+        Form1* m = openMenu();
+        QTest::mouseClick(m->Option2, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        Form3* ready = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form3*>(w))
+                ready = f;
+        QVERIFY(ready);
+        QVERIFY(!ready->isVisible());
+        QVERIFY(navigator.find(Screen::LBend) == nullptr);
+        QTest::mouseClick(m->Option3, Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::topLevelWidgets().contains(ready));  // only one is kept ready
+        QTest::mouseClick(m->Option2, Qt::LeftButton);
+        QTest::keyClick(m, Qt::Key_Return);
+        auto* shown = qobject_cast<Form3*>(navigator.find(Screen::LBend));
+        QVERIFY(shown);
+        QCOMPARE(shown->txthw1->text(), QStringLiteral("20"));
+        QCOMPARE(shown->txtl1->text(), QString());
+        int form3s = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            form3s += qobject_cast<Form3*>(w) ? 1 : 0;
+        QCOMPARE(form3s, 1);
+    }
+
     void enterOnAFreshMenuOpensTheSquareLoop()
     {
         QPointer<Form1> m = openMenu();

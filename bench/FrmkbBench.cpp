@@ -10,7 +10,7 @@
 // file goes into a home folder of the run's own.
 
 #include "screens/Frmkb.h"
-#include "shell/Fonts.h"
+#include "shell/Application.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -150,7 +150,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("natcomp-bench"));
     QStandardPaths::setTestModeEnabled(true);
-    installFontSubstitutions();
+    prepareApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Paste, keystroke and calculation times of the spatial screen"));
