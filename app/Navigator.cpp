@@ -5,6 +5,7 @@
 #include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/Frmkb.h"
+#include "screens/SheetWindow.h"
 #include "screens/form2.h"
 #include "screens/frmtb.h"
 
@@ -79,6 +80,15 @@ void Navigator::prepare(Screen screen)
     ready_->winId();  // its window on the display, not yet shown
 }
 
+QWidget* Navigator::showSheet(const Calculation& calculation)
+{
+    auto* sheet = static_cast<SheetWindow*>(
+        registry_.show(static_cast<int>(Screen::Sheet), [] { return new SheetWindow; }));
+    if (sheet)
+        sheet->showCalculation(calculation);
+    return sheet;
+}
+
 QWidget* Navigator::create(Screen screen)
 {
     switch (screen) {
@@ -99,6 +109,7 @@ QWidget* Navigator::create(Screen screen)
     case Screen::Spatial:
         return withBackWay(new Frmkb);
     case Screen::Chart:  // only through showChart, which has the texts it reads
+    case Screen::Sheet:  // only through showSheet, which has the calculation it shows
         break;
     }
     return nullptr;
@@ -108,6 +119,8 @@ QWidget* Navigator::withBackWay(CalculatorWindow* calculator)
 {
     QObject::connect(calculator, &CalculatorWindow::backRequested, calculator,
                      [this, calculator] { returnToMenu(calculator); });
+    QObject::connect(calculator, &CalculatorWindow::sheetRequested, calculator,
+                     [this](const Calculation& calculation) { showSheet(calculation); });
     return calculator;
 }
 

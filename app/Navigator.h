@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/roads/Calculation.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QPointer>
@@ -7,7 +8,7 @@
 
 namespace natcomp {
 
-enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart };
+enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart, Sheet };
 
 class CalculatorWindow;
 class form2;
@@ -32,6 +33,9 @@ public:
     // The square-loop chart: created beside the square-loop screen from its
     // texts, or, while it is open, only brought to the front.
     QWidget* showChart(const ChartInput& input, form2* beside);
+    // The calculation sheet of a calculation: one window, which shows the
+    // sheet last asked for.
+    QWidget* showSheet(const Calculation& calculation);
     // Builds a screen out of sight and paints it into an image, then drops
     // it: the faces, glyphs and diagram it needs are then ready when it
     // opens.
@@ -43,7 +47,8 @@ public:
 
 private:
     QWidget* create(Screen screen);
-    // A calculator whose back button brings the menu back in its place.
+    // A calculator whose back button brings the menu back in its place and
+    // whose sheet opens in the sheet window.
     QWidget* withBackWay(CalculatorWindow* calculator);
 
     ScreenRegistry registry_;

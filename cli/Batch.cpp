@@ -17,14 +17,14 @@ constexpr int kProgressStep = 256;
 CaseResult runRow(const BatchRow& row, const std::string& scratchPath)
 {
     if (!row.problem.empty())
-        return {row.problem, {}};
+        return caseMessage(row.problem);
     const std::string layout = row.layout.value_or(std::string());
     const LayoutSpec* spec = layoutNamed(layout);
     if (!spec)
-        return {layoutProblemText(row.place, layout), {}};
+        return caseMessage(layoutProblemText(row.place, layout));
     const std::variant<Case, CaseProblem> made = makeCase(*spec, row.texts);
     if (const auto* problem = std::get_if<CaseProblem>(&made))
-        return {problemText(row.place, *problem), {}};
+        return caseMessage(problemText(row.place, *problem));
     return runCase(std::get<Case>(made), scratchPath);
 }
 

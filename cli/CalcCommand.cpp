@@ -1,11 +1,13 @@
 #include "cli/CalcCommand.h"
 
+#include "cli/AnalysisJson.h"
 #include "cli/CaseJson.h"
 #include "cli/CommandOutput.h"
 #include "cli/ExitStatus.h"
 #include "cli/RowProblems.h"
 #include "cli/RunCase.h"
 #include "cli/ScratchFile.h"
+#include "core/analysis/LayoutAnalysis.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +29,18 @@ std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const
     return std::get<Case>(std::move(made));
 }
 
+QString stressOptionMisplaced(const CommandOptions& options, const LayoutSpec& spec)
+{
+    const QString option = options.firstStressOption();
+    if (option.isEmpty())
+        return {};
+    if (spec.layout == Layout::Spatial || spec.layout == Layout::Chart)
+        return QStringLiteral("%1 不用选项 %2").arg(QString::fromUtf8(spec.name), option);
+    if (options.positional().value(0) == QLatin1String("calc") && !options.json())
+        return QStringLiteral("选项 %1 只用于 calc --json 和 sheet").arg(option);
+    return {};
+}
+
 int runCalc(const CommandOptions& options)
 {
     const QStringList positional = options.positional();
@@ -36,19 +50,29 @@ int runCalc(const CommandOptions& options)
         return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
     for (const char* batchOnly : {"output", "format"})
         if (options.isSet(QLatin1String(batchOnly)))
-            return usageError(QStringLiteral("选项 --%1 只用于 batch").arg(QLatin1String(batchOnly)));
+            return usageError(QStringLiteral("选项 --%1 只用于 batch 和 sheet").arg(QLatin1String(batchOnly)));
     std::variant<Case, QString> made = caseFromOptions(options, positional[1]);
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
     const Case& c = std::get<Case>(made);
+    if (const QString stress = stressOptionMisplaced(options, *c.spec); !stress.isEmpty())
+        return usageError(stress);
 
     const ScratchFile scratch;
-    const CaseResult result = runCase(c, scratch.path());
+    const CaseResult result =
+        runCase(c, scratch.path(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
     if (options.json()) {
         QJsonObject object;
         object.insert(QLatin1String("layout"), QLatin1String(c.spec->name));
         object.insert(QLatin1String("inputs"), inputsObject(c));
         addOutcome(object, result);
+        if (result.calculation) {
+            if (const auto analysis = analysePlaneLayout(*result.calculation, options.stressInput())) {
+                if (!analysis->message.empty())
+                    return usageError(QString::fromStdString(analysis->message));
+                object.insert(QLatin1String("analysis"), analysisObject(*analysis));
+            }
+        }
         CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
     } else if (result.computed()) {
         for (const std::string& line : plainLines(*c.spec, result))

@@ -14,8 +14,13 @@ namespace natcomp {
 // required option left out, a check of no known name.
 std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const QString& layoutName);
 
+// Why the stress check's options do not belong to this command, or an
+// empty text: they serve the plane layouts, and calc only with --json.
+QString stressOptionMisplaced(const CommandOptions& options, const LayoutSpec& spec);
+
 // natcomp calc <layout> <options> [--json]: one case, its results as the
-// screen shows them (or one JSON object); the exit status.
+// screen shows them (or one JSON object, with the analysis of a plane
+// layout); the exit status.
 int runCalc(const CommandOptions& options);
 
 }  // namespace natcomp

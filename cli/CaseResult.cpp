@@ -2,6 +2,8 @@
 
 namespace natcomp {
 
+CaseResult caseMessage(std::string message) { return {std::move(message), {}, std::nullopt}; }
+
 const std::string* CaseResult::result(std::string_view key) const
 {
     for (const auto& [name, text] : results)

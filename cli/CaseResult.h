@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cli/Layout.h"
+#include "core/roads/Calculation.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -14,11 +17,17 @@ namespace natcomp {
 struct CaseResult {
     std::string message;  // empty when the case computed
     std::vector<std::pair<const char*, std::string>> results;
+    // A computed case of a calculator: what it read and showed, for its
+    // analysis and its calculation sheet.
+    std::optional<Calculation> calculation;
 
     bool computed() const { return message.empty(); }
     // The text of a result; nullptr when the case has none under that key.
     const std::string* result(std::string_view key) const;
 };
+
+// A case that ended in a message.
+CaseResult caseMessage(std::string message);
 
 // The results as the screen shows them with their captions, one line per
 // label (nothing for a case that ended in a message).

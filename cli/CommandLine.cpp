@@ -6,9 +6,13 @@
 #include "cli/CommandOutput.h"
 #include "cli/ExitStatus.h"
 #include "cli/ParserTexts.h"
+#include "cli/SheetCommand.h"
 #include "cli/Version.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 namespace natcomp {
 
@@ -21,6 +25,28 @@ QString optionName(const QString& argument)
     while (name.startsWith(QLatin1Char('-')))
         name.remove(0, 1);
     return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+// Whether the arguments ask for the sheet, which paints its pages and so
+// needs a QGuiApplication; the other subcommands make do with Qt Core.
+bool asksForSheet(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandOptions options;
+    QString error;
+    return options.parse(arguments, error) && options.positional().value(0) == QLatin1String("sheet");
+}
+
+// The application a subcommand runs in. The sheet draws without a display,
+// on the offscreen platform.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
+{
+    if (!asksForSheet(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
@@ -42,7 +68,7 @@ bool isCommandLine(int argc, char* argv[])
 
 int runCommandLine(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("natcomp"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion()));
     ParserTexts parserTexts;
@@ -67,12 +93,14 @@ int runCommandLine(int argc, char* argv[])
         return usageError(QStringLiteral("选项 %1 给了不止一次").arg(option));
     const QStringList positional = options.positional();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("缺少子命令 calc 或 batch"));
+        return usageError(QStringLiteral("缺少子命令 calc、batch 或 sheet"));
     if (positional[0] == QLatin1String("calc"))
         return runCalc(options);
     if (positional[0] == QLatin1String("batch"))
         return runBatchCommand(options);
-    return usageError(QStringLiteral("未知子命令“%1”，应为 calc 或 batch").arg(positional[0]));
+    if (positional[0] == QLatin1String("sheet"))
+        return runSheet(options);
+    return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch 或 sheet").arg(positional[0]));
 }
 
 }  // namespace natcomp

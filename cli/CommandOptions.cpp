@@ -14,6 +14,24 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
+// The options of the stress check, their units and descriptions.
+struct StressOption {
+    const char* name;
+    const char* valueName;
+    QString description;
+};
+
+std::vector<StressOption> stressOptions()
+{
+    return {
+        {"radius", "mm", QStringLiteral("calc --json、sheet：弯管半径 R，默认 1.5 倍管道外径")},
+        {"cycles", "N", QStringLiteral("calc --json、sheet：热循环次数 N，默认 %1").arg(kDefaultCycles)},
+        {"allow-cold", "MPa", QStringLiteral("calc --json、sheet：环境温度下的基本许用应力 [σ]c")},
+        {"allow-hot", "MPa",
+         QStringLiteral("calc --json、sheet：介质温度下的基本许用应力 [σ]h；两者都给才校核应力")},
+    };
+}
+
 // The value name (unit) and description of each input option.
 struct FieldHelp {
     Field field;
@@ -74,7 +92,9 @@ QString description()
         text += layoutSynopsis(spec);
     text += QStringLiteral(
         "  batch 文件    逐行计算 CSV 或 JSON 文件中的算例（文件为 - 时读标准输入）\n"
-        "      [-o 结果文件] [--format csv|json]");
+        "      [-o 结果文件] [--format csv|json]\n"
+        "  sheet 布置    lbend、zbend、loop 或 spatial 的计算书，写成 A4 的 PDF\n"
+        "      与 calc 相同的选项 [--radius R] [--cycles N] [--allow-cold MPa] [--allow-hot MPa] -o 文件.pdf");
     return text;
 }
 
@@ -87,10 +107,15 @@ QString epilogue()
                "loop --check spatial 必须给 --dn（窗口会询问公称直径）；窗口会要求重新输入的 --dn\n"
                "以窗口的提示结束（如“数据有误，重新输入”）。\n\n"
                "退出状态：0 计算完成；1 以程序的提示结束（纯文本输出时提示写在标准错误上）；\n"
-               "2 用法有误，或批量文件整体无法读取。\n\n"
+               "2 用法有误，批量文件整体无法读取，或计算书无法写入。\n\n"
                "批量文件：CSV（UTF-8，可带 BOM，逗号或制表符分隔，第一行为不带 -- 的选项名和 layout 列）\n"
                "或 JSON 对象数组（键同列名）。每个算例得一行结果，按输入顺序，带行号：CSV 的列为\n"
                "line、layout、message 和各结果键，JSON 为 {\"line\",\"layout\",\"message\",\"results\"}。\n\n"
+               "calc --json 对 lbend、zbend、loop 另给 \"analysis\"：弹性中心 xc、yc；自固定点 A 经各弯头 C1、C2…\n"
+               "至固定点 B 各点的 name、x、y、弯矩 moment_kgfm、应力增强系数 sif、应力 stress_mpa；\n"
+               "最大应力 max_stress_mpa、截面模量 section_modulus_cm3、许用应力范围 allowable_mpa（--allow-cold\n"
+               "与 --allow-hot 都给时才有，否则为 null）和应力结论 stress_verdict。\n"
+               "sheet 写出的计算书与窗口中导出的相同，表头只填日期。\n\n"
                "空间补偿的坐标文本经临时文件传递。命令行的每个进程用自己的临时文件\n"
                "%5\n"
                "（不是窗口的 my.txt），命令结束时删除，所以同时运行的命令互不干扰。\n")
@@ -104,15 +129,20 @@ CommandOptions::CommandOptions()
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.setApplicationDescription(description());
-    parser_.addPositionalArgument(QStringLiteral("calc|batch"), QStringLiteral("子命令：calc 布置，或 batch 文件"),
-                                  QStringLiteral("calc 布置 | batch 文件"));
+    parser_.addPositionalArgument(QStringLiteral("calc|batch|sheet"),
+                                  QStringLiteral("子命令：calc 布置、batch 文件，或 sheet 布置"),
+                                  QStringLiteral("calc 布置 | batch 文件 | sheet 布置"));
     for (const FieldHelp& help : fieldHelp())
         parser_.addOption(QCommandLineOption(fromUtf8(fieldName(help.field)), help.description,
                                              fromUtf8(help.valueName)));
     parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc：输出一个 JSON 对象")));
-    parser_.addOption(QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                         QStringLiteral("batch：结果写入文件（CSV 带 BOM）；默认写到标准输出"),
-                                         QStringLiteral("file")));
+    for (const StressOption& option : stressOptions())
+        parser_.addOption(
+            QCommandLineOption(fromUtf8(option.name), option.description, fromUtf8(option.valueName)));
+    parser_.addOption(QCommandLineOption(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("batch：结果写入文件（CSV 带 BOM）；默认写到标准输出。sheet：PDF 文件，必须给"),
+        QStringLiteral("file")));
     parser_.addOption(QCommandLineOption(
         QStringLiteral("format"), QStringLiteral("batch：结果格式；默认按 -o 的扩展名，否则与输入文件相同"),
         QStringLiteral("csv|json")));
@@ -147,6 +177,20 @@ std::vector<Field> CommandOptions::fieldsGiven() const
     return given;
 }
 
+StressInput CommandOptions::stressInput() const
+{
+    const auto text = [this](const char* name) { return parser_.value(fromUtf8(name)).toStdString(); };
+    return {text("radius"), text("cycles"), text("allow-cold"), text("allow-hot")};
+}
+
+QString CommandOptions::firstStressOption() const
+{
+    for (const StressOption& option : stressOptions())
+        if (parser_.isSet(fromUtf8(option.name)))
+            return QStringLiteral("--") + fromUtf8(option.name);
+    return {};
+}
+
 QString CommandOptions::repeated() const
 {
     for (const QString& name : names())
@@ -164,6 +208,8 @@ QStringList CommandOptions::names()
                        QStringLiteral("version")};
     for (std::size_t i = 0; i < kFieldCount; ++i)
         all << fromUtf8(fieldName(static_cast<Field>(i)));
+    for (const StressOption& option : stressOptions())
+        all << fromUtf8(option.name);
     return all;
 }
 

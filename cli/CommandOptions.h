@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Field.h"
+#include "core/analysis/StressCheck.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -29,6 +30,12 @@ public:
     // The input options given, with their texts.
     FieldTexts fieldTexts() const;
     std::vector<Field> fieldsGiven() const;
+
+    // The texts of the stress check's options (--radius, --cycles,
+    // --allow-cold, --allow-hot), empty where not given; the first one given,
+    // with its dashes, or an empty text when none is.
+    StressInput stressInput() const;
+    QString firstStressOption() const;
 
     // The first option given more than once, with its dashes; empty when none.
     QString repeated() const;

@@ -12,65 +12,83 @@ namespace natcomp {
 
 namespace {
 
-CaseResult failed(std::string message) { return {std::move(message), {}}; }
-
-CaseResult runLBend(const Case& c)
+// The calculation behind a case's labels, made only when the caller keeps
+// it. The labels are taken first: the calculation takes over the result.
+template <class Make>
+std::optional<Calculation> keptIf(KeepCalculation keep, Make make)
 {
-    const LBendResult r = calculateLBend({c.text(Field::Tm), c.text(Field::Ta), c.text(Field::L1),
-                                          c.text(Field::L2), c.text(Field::Od), c.text(Field::Wall),
-                                          c.text(Field::Material)});
-    if (!r.message.empty())
-        return failed(r.message);
-    return {{}, {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}}};
+    if (keep == KeepCalculation::No)
+        return std::nullopt;
+    return make();
 }
 
-CaseResult runZBend(const Case& c)
+CaseResult runLBend(const Case& c, KeepCalculation keep)
 {
-    const ZBendResult r = calculateZBend({c.text(Field::L1), c.text(Field::L2), c.text(Field::L3),
-                                          c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material),
-                                          c.text(Field::Tm), c.text(Field::Ta)});
+    LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
+                           c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
+    LBendResult r = calculateLBend(input);
     if (!r.message.empty())
-        return failed(r.message);
-    return {{}, {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}}};
+        return caseMessage(r.message);
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
+            keptIf(keep, [&] { return LBendCalculation{std::move(input), std::move(r)}; })};
+}
+
+CaseResult runZBend(const Case& c, KeepCalculation keep)
+{
+    ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
+                           c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
+    ZBendResult r = calculateZBend(input);
+    if (!r.message.empty())
+        return caseMessage(r.message);
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
+            keptIf(keep, [&] { return ZBendCalculation{std::move(input), std::move(r)}; })};
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
 // option. Where the screen asks for the nominal diameter, the case's text
 // is the one answer; an answer the box would ask again for ends the case in
 // the box's prompt.
-CaseResult runLoop(const Case& c)
+CaseResult runLoop(const Case& c, KeepCalculation keep)
 {
-    const SquareLoopInput input{c.text(Field::L),    c.text(Field::L1),   c.text(Field::B),
-                                c.text(Field::H),    c.text(Field::K),    c.text(Field::Tm),
-                                c.text(Field::Ta),   c.text(Field::Od),   c.text(Field::Wall),
-                                c.text(Field::Material), *loopOptionNamed(c.text(Field::Check))};
-    const SquareLoopResult r = calculateSquareLoop(input);
+    SquareLoopCalculation calculation;
+    calculation.input = {c.text(Field::L),    c.text(Field::L1),   c.text(Field::B),
+                         c.text(Field::H),    c.text(Field::K),    c.text(Field::Tm),
+                         c.text(Field::Ta),   c.text(Field::Od),   c.text(Field::Wall),
+                         c.text(Field::Material), *loopOptionNamed(c.text(Field::Check))};
+    calculation.result = calculateSquareLoop(calculation.input);
+    const SquareLoopResult& r = calculation.result;
     if (!r.message.empty())
-        return failed(r.message);
+        return caseMessage(r.message);
     std::string verdict = r.verdict;
     std::optional<std::string> note = r.note;
     if (r.askNominalDiameter) {
         const NominalDiameterAnswer answer = judgeNominalDiameter(c.text(Field::Dn), r.outsideDiameter);
         if (!answer.accepted)
-            return failed(answer.prompt);
-        CompensationVerdict checked = checkCompensation(r.check, *answer.accepted);
-        verdict = std::move(checked.verdict);
-        note = std::move(checked.note);
+            return caseMessage(answer.prompt);
+        calculation.nominalDiameter = answer.accepted;
+        calculation.compensation = checkCompensation(r.check, *answer.accepted);
+        verdict = calculation.compensation->verdict;
+        note = calculation.compensation->note;
     }
-    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}};
+    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt};
     if (note)
         result.results.emplace_back("note", *note);
+    result.calculation = keptIf(keep, [&] { return std::move(calculation); });
     return result;
 }
 
-CaseResult runSpatial(const Case& c, const std::string& scratchPath)
+CaseResult runSpatial(const Case& c, const std::string& scratchPath, KeepCalculation keep)
 {
-    const SpatialResult r = calculateSpatial({c.text(Field::Tm), c.text(Field::Ta), c.text(Field::Dn),
-                                              c.text(Field::Material), c.text(Field::Nodes),
-                                              c.text(Field::Coords), scratchPath});
+    SpatialInput input{c.text(Field::Tm),    c.text(Field::Ta),     c.text(Field::Dn), c.text(Field::Material),
+                       c.text(Field::Nodes), c.text(Field::Coords), scratchPath};
+    SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
-        return failed(r.message);
-    return {{}, {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}}};
+        return caseMessage(r.message);
+    return {{},
+            {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
+            keptIf(keep, [&] { return SpatialCalculation{std::move(input), std::move(r)}; })};
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
@@ -80,31 +98,31 @@ CaseResult runChart(const Case& c)
 {
     for (Field field : {Field::Tm, Field::Ta, Field::K})
         if (!isNumericText(c.text(field)))
-            return failed(messages::kDataWrong);
+            return caseMessage(messages::kDataWrong);
     std::string figure =
         chartElongationText({c.text(Field::Tm), c.text(Field::Material), c.text(Field::Ta), c.text(Field::K)});
     if (!isNumericText(figure))
-        return failed(std::move(figure));
-    return {{}, {{"elongation", std::move(figure)}}};
+        return caseMessage(std::move(figure));
+    return {{}, {{"elongation", std::move(figure)}}, std::nullopt};
 }
 
 }  // namespace
 
-CaseResult runCase(const Case& c, const std::string& scratchPath)
+CaseResult runCase(const Case& c, const std::string& scratchPath, KeepCalculation keep)
 {
     switch (c.spec->layout) {
     case Layout::LBend:
-        return runLBend(c);
+        return runLBend(c, keep);
     case Layout::ZBend:
-        return runZBend(c);
+        return runZBend(c, keep);
     case Layout::Loop:
-        return runLoop(c);
+        return runLoop(c, keep);
     case Layout::Spatial:
-        return runSpatial(c, scratchPath);
+        return runSpatial(c, scratchPath, keep);
     case Layout::Chart:
         return runChart(c);
     }
-    return failed(messages::kDataWrong);
+    return caseMessage(messages::kDataWrong);
 }
 
 }  // namespace natcomp

@@ -75,6 +75,7 @@ Form3::Form3()
     setTabOrder(cbobh1, cbocz1);
     setTabOrder(cbocz1, Command1);
     setTabOrder(Command1, Command2);
+    placeSheetLink(Frame4, {22, 70, 192, 22});
     txtjw1->setFocus();
 }
 
@@ -89,6 +90,7 @@ void Form3::calculate()
     lbljgy->setText(QString::fromStdString(result.fy));
     lbldb->setText(QString::fromStdString(result.shortArm));
     showVerdict(lbljg3, result.verdict);
+    offerSheet(LBendCalculation{input, result});
 }
 
 }  // namespace natcomp

@@ -79,6 +79,7 @@ Form4::Form4()
     setTabOrder(txtjw, txthw);
     setTabOrder(txthw, Command1);
     setTabOrder(Command1, Command2);
+    placeSheetLink(Frame4, {150, 23, 123, 22});
     txtl1->setFocus();
 }
 
@@ -93,6 +94,7 @@ void Form4::calculate()
     lbljgy->setText(QString::fromStdString(result.fy));
     lbljgduanbi->setText(QString::fromStdString(result.limit));
     showVerdict(lblhg, result.verdict);
+    offerSheet(ZBendCalculation{input, result});
 }
 
 }  // namespace natcomp

@@ -118,15 +118,16 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     setTabOrder(txtjs, txtxs);
     setTabOrder(txtxs, Command1);
     setTabOrder(Command1, Command2);
+    placeSheetLink(Frame6, {22, 98, 192, 24});
     txtjw->setFocus();
 }
 
 void Frmkb::calculate()
 {
-    const SpatialInput input{textOf(txtjw), textOf(txthw),   textOf(cbodn),
-                             textOf(cbocz), textOf(txtjs),   txtxs->toPlainText().toStdString(),
-                             scratchPath()};
-    const SpatialResult result = calculateSpatial(input);
+    SpatialInput input{textOf(txtjw), textOf(txthw),   textOf(cbodn),
+                       textOf(cbocz), textOf(txtjs),   txtxs->toPlainText().toStdString(),
+                       scratchPath()};
+    SpatialResult result = calculateSpatial(input);
     if (reportFailure(result.message))
         return;
     lbljg1->setText(QString::fromStdString(result.figure));
@@ -135,6 +136,7 @@ void Frmkb::calculate()
     lblxs->setText(QString::fromStdString(result.remark));
     if (result.remarkColour)
         setTextColour(lblxs, *result.remarkColour);
+    offerSheet(SpatialCalculation{std::move(input), std::move(result)});
 }
 
 }  // namespace natcomp

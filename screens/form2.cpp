@@ -105,6 +105,7 @@ form2::form2()
                                         txthw, Command1, Command2, txtlj, Option1, Option2, Option3};
     for (int i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    placeSheetLink(this, {8, 510, 118, 24});
     cbowj->setFocus();
 }
 
@@ -123,7 +124,10 @@ ChartInput form2::chartInput() const { return {textOf(txtjw), textOf(cbocz), tex
 
 void form2::calculate()
 {
-    const SquareLoopResult result = calculateSquareLoop(input());
+    SquareLoopCalculation calculation;
+    calculation.input = input();
+    calculation.result = calculateSquareLoop(calculation.input);
+    const SquareLoopResult& result = calculation.result;
     if (reportFailure(result.message))
         return;
     lbljg->setText(fromStd(result.fx));
@@ -133,11 +137,12 @@ void form2::calculate()
     if (result.showChart)
         emit chartRequested(chartInput());
     if (result.askNominalDiameter) {
-        const CompensationVerdict verdict =
-            checkCompensation(result.check, askNominalDiameter(result.outsideDiameter));
-        lblew->setText(fromStd(verdict.verdict));
-        lblmy->setText(fromStd(verdict.note));
+        calculation.nominalDiameter = askNominalDiameter(result.outsideDiameter);
+        calculation.compensation = checkCompensation(result.check, *calculation.nominalDiameter);
+        lblew->setText(fromStd(calculation.compensation->verdict));
+        lblmy->setText(fromStd(calculation.compensation->note));
     }
+    offerSheet(calculation);
 }
 
 double form2::askNominalDiameter(double outsideDiameter)

@@ -10,6 +10,8 @@ packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           file
           desktop-file-utils
           appstream
+          fonts-dejavu-core
+          poppler-utils
           clang
           libclang-rt-dev
 )

@@ -1,7 +1,9 @@
 #include "shell/CalculatorWindow.h"
 
 #include "shell/Dialogs.h"
+#include "shell/Fonts.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -12,6 +14,17 @@ CalculatorWindow::CalculatorWindow(const QString& title, int width, int height) 
     setWindowTitle(title);
     setFixedSize(width, height);
     setModal(false);
+
+    sheetAction_ = new QAction(QStringLiteral("计算书…"), this);
+    sheetAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    sheetAction_->setShortcutContext(Qt::WindowShortcut);
+    sheetAction_->setEnabled(false);
+    addAction(sheetAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(sheetAction_, &QAction::triggered, this, [this] {
+        if (lastCalculation_)
+            emit sheetRequested(*lastCalculation_);
+    });
 }
 
 void CalculatorWindow::setBackButton(QPushButton* button)
@@ -26,6 +39,29 @@ bool CalculatorWindow::reportFailure(const std::string& message)
         return false;
     showMessage(this, QString::fromStdString(message));
     return true;
+}
+
+void CalculatorWindow::placeSheetLink(QWidget* frame, const QRect& geometry)
+{
+    sheetLink_ = new QPushButton(sheetAction_->text(), frame);
+    sheetLink_->setGeometry(geometry);
+    sheetLink_->setFont(songti(9));
+    sheetLink_->setFlat(true);
+    sheetLink_->setAutoDefault(false);
+    sheetLink_->setCursor(Qt::PointingHandCursor);
+    sheetLink_->setToolTip(QStringLiteral("本次计算的计算书（Ctrl+P）"));
+    sheetLink_->setStyleSheet(QStringLiteral("QPushButton { color: #0000ff; text-decoration: underline;"
+                                             " border: none; background: transparent; }"
+                                             "QPushButton:disabled { color: #808080; }"));
+    sheetLink_->setEnabled(sheetAction_->isEnabled());
+    connect(sheetLink_, &QPushButton::clicked, sheetAction_, &QAction::trigger);
+    connect(sheetAction_, &QAction::enabledChanged, sheetLink_, &QPushButton::setEnabled);
+}
+
+void CalculatorWindow::offerSheet(Calculation calculation)
+{
+    lastCalculation_ = std::move(calculation);
+    sheetAction_->setEnabled(true);
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event)

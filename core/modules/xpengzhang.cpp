@@ -7,15 +7,9 @@ namespace natcomp {
 
 namespace {
 
-struct Row {
-    double temperature;
-    std::optional<double> coefficient;  // none at 20 °C
-    double modulus;
-};
-
-const std::vector<Row>& tableQ235A()
+const std::vector<MaterialRow>& tableQ235A()
 {
-    static const std::vector<Row> rows = {
+    static const std::vector<MaterialRow> rows = {
         {20, std::nullopt, 2.058}, {100, 12.2, 1.999},  {150, 12.6, 1.96},   {158, 12.6, 1.954},
         {200, 13, 1.921},          {220, 13.09, 1.905}, {230, 13.14, 1.897}, {240, 13.18, 1.889},
         {250, 13.23, 1.882},       {260, 13.27, 1.874}, {270, 13.32, 1.866}, {280, 13.36, 1.858},
@@ -24,9 +18,9 @@ const std::vector<Row>& tableQ235A()
     return rows;
 }
 
-const std::vector<Row>& table20()
+const std::vector<MaterialRow>& table20()
 {
-    static const std::vector<Row> rows = {
+    static const std::vector<MaterialRow> rows = {
         {20, std::nullopt, 1.979}, {100, 11.16, 1.833}, {150, 11.64, 1.793}, {158, 11.72, 1.788},
         {200, 12.12, 1.754},       {220, 12.25, 1.737}, {230, 12.32, 1.728}, {240, 12.38, 1.719},
         {250, 12.45, 1.71},        {260, 12.52, 1.701}, {270, 12.59, 1.692}, {280, 12.65, 1.684},
@@ -37,9 +31,9 @@ const std::vector<Row>& table20()
     return rows;
 }
 
-const std::vector<Row>& table10()
+const std::vector<MaterialRow>& table10()
 {
-    static const std::vector<Row> rows = {
+    static const std::vector<MaterialRow> rows = {
         {20, std::nullopt, 1.979}, {100, 11.9, 1.911},  {150, 12.25, 1.862}, {158, 12.31, 1.854},
         {200, 12.6, 1.813},        {220, 12.64, 1.793}, {230, 12.66, 1.784}, {240, 12.68, 1.774},
         {250, 12.7, 1.764},        {260, 12.72, 1.754}, {270, 12.74, 1.744}, {280, 12.76, 1.735},
@@ -50,7 +44,13 @@ const std::vector<Row>& table10()
     return rows;
 }
 
-const std::vector<Row>* tableFor(const std::string& material)
+double interpolate(double t, double t1, double v1, double t2, double v2)
+{
+    const double slope = (v2 - v1) / (t2 - t1);
+    return slope * (t - t1) + v1;
+}
+
+const std::vector<MaterialRow>* materialTable(const std::string& material)
 {
     if (material == "Q235-A")
         return &tableQ235A();
@@ -61,21 +61,31 @@ const std::vector<Row>* tableFor(const std::string& material)
     return nullptr;
 }
 
-double interpolate(double t, double t1, double v1, double t2, double v2)
-{
-    const double slope = (v2 - v1) / (t2 - t1);
-    return slope * (t - t1) + v1;
-}
-
 }  // namespace
+
+std::vector<MaterialRow> chaxishuRows(const Value& temperature, const std::string& material)
+{
+    const std::vector<MaterialRow>* table = materialTable(material);
+    if (!table)
+        return {};
+    const double t = toDouble(temperature);
+    const std::vector<MaterialRow>& rows = *table;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (t == rows[i].temperature)
+            return {rows[i]};
+        if (i + 1 < rows.size() && t > rows[i].temperature && t < rows[i + 1].temperature)
+            return {rows[i], rows[i + 1]};
+    }
+    return {};
+}
 
 void chaxishu(Value& coefficient, Value& modulus, Value temperature, std::string material)
 {
-    const std::vector<Row>* table = tableFor(material);
+    const std::vector<MaterialRow>* table = materialTable(material);
     if (!table)
         return;
     const double t = toDouble(temperature);
-    const std::vector<Row>& rows = *table;
+    const std::vector<MaterialRow>& rows = *table;
 
     if (t < rows.front().temperature) {
         coefficient = std::string(kOutOfRange);
@@ -83,14 +93,14 @@ void chaxishu(Value& coefficient, Value& modulus, Value temperature, std::string
         return;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
+        const MaterialRow& row = rows[i];
         if (t == row.temperature) {
             coefficient = row.coefficient ? Value(*row.coefficient) : Value(std::string(kOutOfRange));
             modulus = row.modulus;
             return;
         }
         if (i + 1 < rows.size() && t > row.temperature && t < rows[i + 1].temperature) {
-            const Row& next = rows[i + 1];
+            const MaterialRow& next = rows[i + 1];
             if (row.coefficient && next.coefficient)
                 coefficient = interpolate(t, row.temperature, *row.coefficient, next.temperature, *next.coefficient);
             else

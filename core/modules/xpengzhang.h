@@ -2,7 +2,9 @@
 
 #include "core/runtime/Value.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace natcomp {
 
@@ -16,5 +18,18 @@ inline constexpr const char* kNoData = "未有数据";
 // the table holds no value an output receives a text code. For any other
 // material text neither output is written.
 void chaxishu(Value& coefficient, Value& modulus, Value temperature, std::string material);
+
+// One row of a material's table: the coefficient and the modulus at exactly
+// that temperature. The 20 °C row has no coefficient.
+struct MaterialRow {
+    double temperature;
+    std::optional<double> coefficient;
+    double modulus;
+};
+
+// The rows chaxishu answers from at a temperature: the one row at a
+// tabulated temperature, the two rows around it between them, none outside
+// the table or for another material.
+std::vector<MaterialRow> chaxishuRows(const Value& temperature, const std::string& material);
 
 }  // namespace natcomp

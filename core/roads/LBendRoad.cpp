@@ -28,18 +28,22 @@ LBendResult calculateLBend(const LBendInput& in)
     const auto l1Single = static_cast<float>(l1);
     const auto l2Single = static_cast<float>(l2);
 
-    const double e = unitElongation(tMedium, tAmbient, material.alpha);
+    const PipeConditions pipe{
+        material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
     const Forces forces = ltuili(l1Single, l2Single, static_cast<float>(tMedium), static_cast<float>(tAmbient),
-                                 material.modulus, pipeSection(d, s), material.alpha);
+                                 material.modulus, pipe.section, material.alpha);
 
     const bool l1Long = l1Single > l2Single;
     const float longArm = l1Long ? l1Single : l2Single;
     const float shortArm = l1Long ? l2Single : l1Single;
-    const auto minimum = toSingle(shortArmMinimum(longArm, e, d));
+    const auto minimum = toSingle(shortArmMinimum(longArm, pipe.unitElongation, d));
     if (!showable(forces.fx) || !showable(forces.fy) || !minimum)
         return failure<LBendResult>(messages::kNumberOutOfRange);
 
     LBendResult result;
+    result.basis = {pipe, forces};
+    result.l1 = l1Single;
+    result.l2 = l2Single;
     result.fx = formatFixed2(forces.fx);
     result.fy = formatFixed2(forces.fy);
     result.shortArm = formatFixed2(*minimum);

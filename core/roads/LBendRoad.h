@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/roads/ThrustBasis.h"
 #include "core/roads/Verdict.h"
 
 #include <string>
@@ -24,6 +25,11 @@ struct LBendResult {
     std::string fy;        // lbljgy
     std::string shortArm;  // lbldb
     Verdict verdict;       // lbljg3
+
+    // The numbers behind the labels, on success.
+    ThrustBasis basis;
+    float l1 = 0;  // m, as the procedure took them
+    float l2 = 0;
 };
 
 LBendResult calculateLBend(const LBendInput& input);

@@ -26,6 +26,17 @@ inline constexpr const char* kNodeCoordinatesWrong = "节点坐标有误";
 inline constexpr const char* kStraightLine = "不能计算一条直线";
 inline constexpr const char* kScratchFileFailed = "无法读写临时文件：";  // followed by the path
 
+// The stress check of the calculation sheet: each names its field.
+inline constexpr const char* kBendRadiusWrong = "弯管半径R数据有误";
+inline constexpr const char* kBendRadiusNotPositive = "弯管半径R必须大于0";
+inline constexpr const char* kBendRadiusTooSmall = "弯管半径R不能小于管道外径的一半";
+inline constexpr const char* kCyclesWrong = "循环次数N数据有误";
+inline constexpr const char* kCyclesNotPositive = "循环次数N必须大于0";
+inline constexpr const char* kAllowColdWrong = "许用应力[σ]c数据有误";
+inline constexpr const char* kAllowColdNotPositive = "许用应力[σ]c必须大于0";
+inline constexpr const char* kAllowHotWrong = "许用应力[σ]h数据有误";
+inline constexpr const char* kAllowHotNotPositive = "许用应力[σ]h必须大于0";
+
 // The loop chart writes its own wording into its figure, not a box.
 inline constexpr const char* kChartNoTemperatureData = "无相关温度数据";
 

@@ -27,24 +27,17 @@ std::string withCrLf(const std::string& text)
     return out;
 }
 
-// One node: its coordinates relative to the node before it (m).
-struct Leg {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
-
 // The legs of the whole part of count nodes, three fields each in the order
 // x, y, z; the fields after them are ignored. Nothing when the text holds
 // fewer fields or one of them is not a number. The count is held against
 // the fields before the table is made, so any count is safe.
-std::optional<std::vector<Leg>> readLegs(const std::string& text, double count)
+std::optional<std::vector<SpatialLeg>> readLegs(const std::string& text, double count)
 {
     const std::vector<std::string> fields = splitFields(text);
     const double nodes = std::floor(count);
     if (nodes > static_cast<double>(fields.size() / 3))
         return std::nullopt;
-    std::vector<Leg> legs(static_cast<std::size_t>(nodes));
+    std::vector<SpatialLeg> legs(static_cast<std::size_t>(nodes));
     for (std::size_t i = 0; i < legs.size(); ++i) {
         const auto x = parseNumber(fields[3 * i]);
         const auto y = parseNumber(fields[3 * i + 1]);
@@ -86,7 +79,7 @@ SpatialResult calculateSpatial(const SpatialInput& in)
 
     double sx = 0, sy = 0, sz = 0;
     double ax = 0, ay = 0, az = 0;
-    for (const Leg& leg : *legs) {
+    for (const SpatialLeg& leg : *legs) {
         sx += leg.x;
         sy += leg.y;
         sz += leg.z;
@@ -107,6 +100,14 @@ SpatialResult calculateSpatial(const SpatialInput& in)
 
     SpatialResult result;
     result.figure = formatFixed2(figure);
+    result.legs = *legs;
+    result.alpha = opening.material.alpha;
+    result.modulus = opening.material.modulus;
+    result.nominalDiameter = d;
+    result.developedLength = developed;
+    result.straightDistance = straight;
+    result.elongation = elongation;
+    result.figureValue = figure;
     if (spatiallyCompensated(figure)) {
         result.sign = "≤";
         result.verdict = {kCompensationAdequate, kDarkGreen};

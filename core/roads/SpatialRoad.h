@@ -25,6 +25,13 @@ struct SpatialInput {
     std::string scratchPath;  // the scratch file, UTF-8
 };
 
+// One node of the run: its coordinates relative to the node before it (m).
+struct SpatialLeg {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
 // Either a message to show (and no label changes) or the panel's texts.
 struct SpatialResult {
     std::string message;
@@ -33,6 +40,16 @@ struct SpatialResult {
     Verdict verdict;                  // lbljg2
     std::string remark;               // lblxs
     std::optional<Rgb> remarkColour;  // nothing: lblxs keeps the colour it has
+
+    // The numbers behind the labels, on success.
+    std::vector<SpatialLeg> legs;  // as read back from the scratch file
+    double alpha = 0;              // α at the medium temperature (10^-6 per °C)
+    double modulus = 0;            // E, tested only (10^6 kgf/cm²)
+    double nominalDiameter = 0;    // D (mm)
+    double developedLength = 0;    // L (m)
+    double straightDistance = 0;   // U (m)
+    double elongation = 0;         // ΔL (cm)
+    double figureValue = 0;        // R, unrounded
 };
 
 // The spatial compensation check: writes the coordinate text to the scratch

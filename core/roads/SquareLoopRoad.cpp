@@ -27,6 +27,13 @@ double criterion(const CompensationCheck& check, double nominalDiameter)
 
 }  // namespace
 
+Forces loopThrust(const LoopSize& size, const PipeConditions& pipe)
+{
+    return fxtuili(size.l1, size.h, size.b, size.l, static_cast<float>(pipe.tMedium),
+                   static_cast<float>(pipe.tAmbient), pipe.material.modulus, pipe.section, pipe.material.alpha,
+                   size.k);
+}
+
 SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
 {
     const auto opening = openRoad<9>(
@@ -53,16 +60,19 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     if (span > *lSingle)
         return failure<SquareLoopResult>(messages::kSpanWrong);
 
-    const double e = unitElongation(tMedium, tAmbient, material.alpha) * k;
-    const Forces forces = fxtuili(*l1Single, *hSingle, *bSingle, *lSingle, *tMediumSingle, *tAmbientSingle,
-                                  material.modulus, pipeSection(d, s), material.alpha, k);
+    const PipeConditions pipe{
+        material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha) * k, tMedium, tAmbient};
+    const LoopSize size{*l1Single, *hSingle, *bSingle, *lSingle, k};
+    const Forces forces = loopThrust(size, pipe);
     if (!showable(forces.fx))
         return failure<SquareLoopResult>(messages::kNumberOutOfRange);
 
     SquareLoopResult result;
     result.fx = formatGeneral(forces.fx);
+    result.basis = {pipe, forces};
+    result.size = size;
     result.outsideDiameter = d;
-    result.check = {e * *lSingle, *hSingle, span < *lSingle};
+    result.check = {pipe.unitElongation * *lSingle, *hSingle, span < *lSingle};
     switch (in.option) {
     case LoopOption::NotChecked:
         result.verdict = kNotChecked;

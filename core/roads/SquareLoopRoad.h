@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/roads/ThrustBasis.h"
+
 #include <optional>
 #include <string>
 
@@ -33,6 +35,20 @@ struct CompensationCheck {
     bool limitSupports = false;  // 2 × L1 + B is less than L
 };
 
+// A square loop's size as fxtuili takes it (m, single precision) and the
+// cold-spring coefficient.
+struct LoopSize {
+    float l1 = 0;  // guide to the nearer leg
+    float h = 0;   // loop height
+    float b = 0;   // loop width
+    float l = 0;   // anchor to anchor
+    double k = 1;
+};
+
+// The thrust of a loop of this size under the pipe's conditions, by
+// fxtuili; the temperatures must lie within the single range.
+Forces loopThrust(const LoopSize& size, const PipeConditions& pipe);
+
 // Either a message to show (and nothing else changes) or the texts to write.
 struct SquareLoopResult {
     std::string message;
@@ -43,6 +59,10 @@ struct SquareLoopResult {
     bool showChart = false;
     double outsideDiameter = 0;  // the bound of the nominal diameter
     CompensationCheck check;
+
+    // The numbers behind the labels, on success.
+    ThrustBasis basis;
+    LoopSize size;
 };
 
 SquareLoopResult calculateSquareLoop(const SquareLoopInput& input);

@@ -36,14 +36,20 @@ ZBendResult calculateZBend(const ZBendInput& in)
     if (!span || !ratio)
         return failure<ZBendResult>(messages::kNumberOutOfRange);
 
+    const PipeConditions pipe{
+        material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
     const Forces forces = ztuili(l1Single, l2Single, l3Single, *span, static_cast<float>(tMedium),
-                                 static_cast<float>(tAmbient), material.modulus, pipeSection(d, s), material.alpha);
+                                 static_cast<float>(tAmbient), material.modulus, pipe.section, material.alpha);
     const auto limit =
         toSingle(joiningArmLimit(tMedium - tAmbient, *span, material.alpha, material.modulus, d, *ratio));
     if (!showable(forces.fx) || !showable(forces.fy) || !limit)
         return failure<ZBendResult>(messages::kNumberOutOfRange);
 
     ZBendResult result;
+    result.basis = {pipe, forces};
+    result.l1 = l1Single;
+    result.l2 = l2Single;
+    result.l3 = l3Single;
     result.fx = formatFixed2(forces.fx);
     result.fy = formatFixed2(forces.fy);
     result.limit = formatFixed2(*limit);

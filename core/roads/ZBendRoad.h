@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/roads/ThrustBasis.h"
 #include "core/roads/Verdict.h"
 
 #include <string>
@@ -25,6 +26,12 @@ struct ZBendResult {
     std::string fy;     // lbljgy
     std::string limit;  // lbljgduanbi
     Verdict verdict;    // lblhg
+
+    // The numbers behind the labels, on success.
+    ThrustBasis basis;
+    float l1 = 0;  // m, as the procedure took them
+    float l2 = 0;
+    float l3 = 0;
 };
 
 ZBendResult calculateZBend(const ZBendInput& input);

@@ -1,5 +1,6 @@
 #include "core/runtime/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -119,10 +120,12 @@ std::optional<float> toSingle(double value)
     return static_cast<float>(value);
 }
 
-std::string formatFixed2(double value)
+std::string formatFixed(double value, int decimals)
 {
+    if (decimals < 0)
+        decimals = 0;
     if (!std::isfinite(value))
-        return "0.00";
+        return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
     char buf[64];
     const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     const std::string sci(buf, result.ptr);  // "-d.ddddddddddddddde+XX"
@@ -135,17 +138,18 @@ std::string formatFixed2(double value)
             digits += sci[i];
     const int exponent = std::stoi(sci.substr(ePos + 1));
 
-    // Place the 15 digits at their decimal positions and keep three decimals.
-    // Digit k stands at decimal position exponent - k.
+    // Place the 15 digits at their decimal positions and keep one decimal
+    // more than asked for. Digit k stands at decimal position exponent - k.
     std::string whole;     // digits at positions >= 0
-    std::string decimals;  // positions -1, -2, -3
-    for (int pos = std::max(exponent, 0); pos >= -3; --pos) {
+    std::string fraction;  // positions -1 .. -(decimals + 1)
+    for (int pos = std::max(exponent, 0); pos >= -(decimals + 1); --pos) {
         const int k = exponent - pos;
         const char d = (k >= 0 && k < static_cast<int>(digits.size())) ? digits[k] : '0';
-        (pos >= 0 ? whole : decimals) += d;
+        (pos >= 0 ? whole : fraction) += d;
     }
-    std::string kept = whole + decimals.substr(0, 2);
-    if (decimals[2] >= '5') {
+    const auto keptDecimals = static_cast<std::size_t>(decimals);
+    std::string kept = whole + fraction.substr(0, keptDecimals);
+    if (fraction[keptDecimals] >= '5') {
         int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0 && kept[i] == '9')
             kept[i--] = '0';
@@ -154,25 +158,30 @@ std::string formatFixed2(double value)
         else
             kept.insert(kept.begin(), '1');
     }
-    std::string intPart = kept.substr(0, kept.size() - 2);
+    std::string intPart = kept.substr(0, kept.size() - keptDecimals);
     const std::size_t firstNonZero = intPart.find_first_not_of('0');
     intPart = firstNonZero == std::string::npos ? "0" : intPart.substr(firstNonZero);
-    const std::string text = intPart + "." + kept.substr(kept.size() - 2);
-    const bool isZero = text == "0.00";
+    const std::string text = decimals > 0 ? intPart + "." + kept.substr(kept.size() - keptDecimals) : intPart;
+    const bool isZero = kept.find_first_not_of('0') == std::string::npos;
     return (negative && !isZero) ? "-" + text : text;
 }
 
-std::string formatGeneral(double value)
+std::string formatFixed2(double value) { return formatFixed(value, 2); }
+
+std::string formatSignificant(double value, int digits)
 {
     if (!std::isfinite(value))
         return "0";
+    digits = std::clamp(digits, 1, 17);
     char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
     std::string text(buf, result.ptr);
     for (char& c : text)
         if (c == 'e')
             c = 'E';
     return text == "-0" ? "0" : text;
 }
+
+std::string formatGeneral(double value) { return formatSignificant(value, 15); }
 
 }  // namespace natcomp

@@ -23,8 +23,14 @@ std::optional<float> toSingle(double value);
 // to two decimals, halves away from zero; never "-0.00".
 std::string formatFixed2(double value);
 
+// The same rounding to any number of decimals (0 gives no point).
+std::string formatFixed(double value, int decimals);
+
 // The general text form: at most 15 significant digits, no trailing zeros,
 // no point when whole, an exponent ("1E-05") only where %.15G uses one.
 std::string formatGeneral(double value);
+
+// The general text form with at most the given number of significant digits.
+std::string formatSignificant(double value, int digits);
 
 }  // namespace natcomp

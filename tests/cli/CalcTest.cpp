@@ -128,6 +128,68 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"elongation", "0.476"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------------------
+// --json: the analysis of a plane layout.
+
+TEST_F(Calc, JsonCarriesTheMomentsAndTheStressCheckOfTheLBendExample)
+{
+    const QJsonObject analysis = natcomp.runJson(kLBend + QStringList{"--json"}).value("analysis").toObject();
+    EXPECT_NEAR(analysis.value("xc").toDouble(), 1.8, 1e-12);
+    EXPECT_NEAR(analysis.value("yc").toDouble(), 0.8, 1e-12);
+    EXPECT_NEAR(analysis.value("section_modulus_cm3").toDouble(), 32.711, 1e-3);
+    EXPECT_TRUE(analysis.value("allowable_mpa").isNull());
+    EXPECT_EQ(analysis.value("stress_verdict").toString(), QStringLiteral("未校核应力"));
+
+    const QJsonArray points = analysis.value("points").toArray();
+    ASSERT_EQ(points.size(), 3);
+    const struct {
+        const char* name;
+        double x, y, moment;
+    } expected[] = {{"A", 0, 4, 61.17}, {"C1", 0, 0, -44.80}, {"B", 6, 0, 33.89}};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject p = points[i].toObject();
+        EXPECT_EQ(p.value("name").toString(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(p.value("x").toDouble(), expected[i].x);
+        EXPECT_EQ(p.value("y").toDouble(), expected[i].y);
+        EXPECT_NEAR(p.value("moment_kgfm").toDouble(), expected[i].moment, 0.005);
+    }
+    // Unrounded numbers; the bend's factor at the corner only.
+    EXPECT_NE(points[0].toObject().value("moment_kgfm").toDouble(), 61.17);
+    EXPECT_EQ(points[0].toObject().value("sif").toDouble(), 1);
+    EXPECT_NEAR(points[1].toObject().value("sif").toDouble(), 2.3327, 1e-4);
+    EXPECT_EQ(analysis.value("max_stress_mpa").toDouble(), points[1].toObject().value("stress_mpa").toDouble());
+
+    const QJsonObject checked =
+        natcomp.runJson(kLBend + QStringList{"--json", "--allow-cold", "125", "--allow-hot", "125"})
+            .value("analysis")
+            .toObject();
+    EXPECT_EQ(checked.value("allowable_mpa").toDouble(), 187.5);
+    EXPECT_EQ(checked.value("stress_verdict").toString(), QStringLiteral("应力合格"));
+    const QJsonObject failing =
+        natcomp.runJson(kLBend + QStringList{"--json", "--allow-cold", "20", "--allow-hot", "20", "--cycles", "100000"})
+            .value("analysis")
+            .toObject();
+    EXPECT_NEAR(failing.value("allowable_mpa").toDouble(), 18, 1e-9);  // f = 0.6
+    EXPECT_EQ(failing.value("stress_verdict").toString(), QStringLiteral("应力不合格"));
+}
+
+TEST_F(Calc, JsonAnalysisRunsFromAToBForEveryPlaneLayoutOnly)
+{
+    const auto names = [this](const QStringList& arguments) {
+        QStringList route;
+        const QJsonObject object = natcomp.runJson(arguments + QStringList{"--json"});
+        for (const QJsonValue& point : object.value("analysis").toObject().value("points").toArray())
+            route << point.toObject().value("name").toString();
+        return route;
+    };
+    EXPECT_EQ(names(kZBend), (QStringList{"A", "C1", "C2", "B"}));
+    EXPECT_EQ(names(kLoop + QStringList{"--check", "spatial", "--dn", "100"}),
+              (QStringList{"A", "C1", "C2", "C3", "C4", "B"}));
+    EXPECT_FALSE(natcomp.runJson(kSpatial + QStringList{"--json"}).contains("analysis"));
+    EXPECT_FALSE(natcomp.runJson(kChart + QStringList{"--json"}).contains("analysis"));
+    EXPECT_FALSE(natcomp.runJson(with(kLBend, {"--l1", "abc"}) + QStringList{"--json"}).contains("analysis"));
+}
+
 TEST_F(Calc, JsonCarriesTheInputsWithTheScreensInitialTexts)
 {
     const QJsonObject inputs = natcomp.runJson(kLBend + QStringList{"--json"}).value("inputs").toObject();
@@ -232,7 +294,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknownCheck", kLoop + QStringList{"--check", "table"}, "table"},
         UsageCase{"optionTwice", kLBend + QStringList{"--tm", "120"}, "--tm"},
         UsageCase{"extraArgument", kLBend + QStringList{"more"}, "more"},
-        UsageCase{"batchOptionOnCalc", kLBend + QStringList{"--format", "csv"}, "--format"}),
+        UsageCase{"batchOptionOnCalc", kLBend + QStringList{"--format", "csv"}, "--format"},
+        UsageCase{"stressOptionWithoutJson", kLBend + QStringList{"--allow-cold", "125"}, "--allow-cold"},
+        UsageCase{"stressOptionOnSpatial", kSpatial + QStringList{"--json", "--radius", "300"}, "--radius"},
+        UsageCase{"stressOptionOnChart", kChart + QStringList{"--json", "--cycles", "100"}, "--cycles"},
+        UsageCase{"radiusBelowHalfTheDiameter", kLBend + QStringList{"--json", "--radius", "53"},
+                  "弯管半径R不能小于管道外径的一半"},
+        UsageCase{"allowableNotANumber", kLoop + QStringList{"--json", "--allow-hot", "x"}, "许用应力[σ]h数据有误"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

@@ -104,3 +104,38 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
                                            FormatCase{0.00001, "1E-05"}, FormatCase{-2.5, "-2.5"},
                                            FormatCase{100.0, "100"}, FormatCase{0.976, "0.976"},
                                            FormatCase{1e20, "1E+20"}, FormatCase{123456789012345.0, "123456789012345"}));
+
+struct DigitsCase {
+    double value;
+    int digits;
+    const char* text;
+};
+
+void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.value << " to " << c.digits; }
+
+class FormatFixedTest : public ::testing::TestWithParam<DigitsCase> {};
+
+TEST_P(FormatFixedTest, RoundsToTheGivenDecimalsLikeThePattern)
+{
+    EXPECT_EQ(formatFixed(GetParam().value, GetParam().digits), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatFixedTest,
+                         ::testing::Values(DigitsCase{0.59987, 3, "0.600"}, DigitsCase{-0.0004, 3, "0.000"},
+                                           DigitsCase{12.5, 0, "13"}, DigitsCase{-12.5, 0, "-13"},
+                                           DigitsCase{-0.4, 0, "0"}, DigitsCase{61.1749, 1, "61.2"},
+                                           DigitsCase{2.675, 2, "2.68"}, DigitsCase{9.9996, 3, "10.000"},
+                                           DigitsCase{16.66666666, 1, "16.7"}));
+
+class FormatSignificantTest : public ::testing::TestWithParam<DigitsCase> {};
+
+TEST_P(FormatSignificantTest, KeepsTheGivenSignificantDigits)
+{
+    EXPECT_EQ(formatSignificant(GetParam().value, GetParam().digits), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatSignificantTest,
+                         ::testing::Values(DigitsCase{0.769230782985687, 7, "0.7692308"},
+                                           DigitsCase{24.0576934814453, 7, "24.05769"},
+                                           DigitsCase{384.00000000000006, 7, "384"},
+                                           DigitsCase{-14.4, 7, "-14.4"}, DigitsCase{0.00001, 7, "1E-05"}));

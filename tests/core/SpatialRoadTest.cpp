@@ -288,3 +288,16 @@ TEST_F(ScratchFolder, RExactlyAtTheLimitIsAdequate)
     EXPECT_EQ(r.figure, "20.80");
     EXPECT_EQ(r.sign, ">");
 }
+
+TEST_F(ScratchFolder, KeepsTheFiguresBehindThePanelForTheSheet)
+{
+    const SpatialResult r = calculateSpatial(example());
+    ASSERT_EQ(r.legs.size(), 6u);
+    EXPECT_DOUBLE_EQ(r.legs[4].y, -3);
+    EXPECT_DOUBLE_EQ(r.developedLength, 23);
+    EXPECT_NEAR(r.straightDistance, 15.1327, 1e-4);
+    EXPECT_NEAR(r.elongation, 3.5411, 1e-4);
+    EXPECT_NEAR(r.figureValue, 5.7212, 1e-4);
+    EXPECT_DOUBLE_EQ(r.alpha, 13);
+    EXPECT_DOUBLE_EQ(r.nominalDiameter, 100);
+}

@@ -110,3 +110,26 @@ TEST(ChaxishuTest, UnknownMaterialLeavesBothOutputsUntouched)
         EXPECT_TRUE(isEmpty(empty2));
     }
 }
+
+TEST(ChaxishuRowsTest, GivesTheRowsTheAnswerCameFrom)
+{
+    const auto between = chaxishuRows(125.0, "Q235-A");
+    ASSERT_EQ(between.size(), 2u);
+    EXPECT_EQ(between[0].temperature, 100);
+    EXPECT_EQ(between[0].coefficient, 12.2);
+    EXPECT_EQ(between[1].temperature, 150);
+    EXPECT_EQ(between[1].modulus, 1.96);
+
+    const auto exact = chaxishuRows(std::string("390"), "20");
+    ASSERT_EQ(exact.size(), 1u);
+    EXPECT_EQ(exact[0].coefficient, 13.73);
+    EXPECT_EQ(exact[0].modulus, 1.587);
+
+    const auto first = chaxishuRows(20.0, "10");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_FALSE(first[0].coefficient.has_value());
+
+    EXPECT_TRUE(chaxishuRows(19.9, "Q235-A").empty());
+    EXPECT_TRUE(chaxishuRows(301.0, "Q235-A").empty());
+    EXPECT_TRUE(chaxishuRows(150.0, "q235-a").empty());
+}

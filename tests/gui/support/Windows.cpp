@@ -1,5 +1,6 @@
 #include "Windows.h"
 
+#include "screens/SheetWindow.h"
 #include "screens/frmtb.h"
 #include "shell/CalculatorWindow.h"
 #include "app/Form1.h"
@@ -16,7 +17,7 @@ void deleteScreens()
     QList<QWidget*> screens;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<natcomp::frmSplash*>(w) || qobject_cast<natcomp::Form1*>(w)
-            || qobject_cast<natcomp::CalculatorWindow*>(w) || qobject_cast<natcomp::frmtb*>(w))
+            || qobject_cast<natcomp::CalculatorWindow*>(w) || qobject_cast<natcomp::frmtb*>(w) || qobject_cast<natcomp::SheetWindow*>(w))
             screens << w;
     qDeleteAll(screens);
 }

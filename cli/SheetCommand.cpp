@@ -1,0 +1,56 @@
+#include "cli/SheetCommand.h"
+
+#include "cli/CalcCommand.h"
+#include "cli/CommandOutput.h"
+#include "cli/ExitStatus.h"
+#include "cli/RunCase.h"
+#include "cli/ScratchFile.h"
+#include "sheet/CalculationSheet.h"
+#include "sheet/SheetOutput.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace natcomp {
+
+int runSheet(const CommandOptions& options)
+{
+    const QStringList positional = options.positional();
+    if (positional.size() < 2)
+        return usageError(QStringLiteral("sheet 后面应为布置：lbend、zbend、loop 或 spatial"));
+    if (positional.size() > 2)
+        return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
+    for (const char* other : {"json", "format"})
+        if (options.isSet(QLatin1String(other)))
+            return usageError(QStringLiteral("选项 --%1 不用于 sheet").arg(QLatin1String(other)));
+    if (positional[1] == QLatin1String("chart"))
+        return usageError(QStringLiteral("chart 没有计算书"));
+    const QString path = options.value(QStringLiteral("output"));
+    if (path.isEmpty())
+        return usageError(QStringLiteral("sheet 要用 -o 给出 PDF 文件"));
+    std::variant<Case, QString> made = caseFromOptions(options, positional[1]);
+    if (const auto* reason = std::get_if<QString>(&made))
+        return usageError(*reason);
+    const Case& c = std::get<Case>(made);
+    if (const QString stress = stressOptionMisplaced(options, *c.spec); !stress.isEmpty())
+        return usageError(stress);
+
+    const ScratchFile scratch;
+    const CaseResult result = runCase(c, scratch.path(), KeepCalculation::Yes);
+    if (!result.computed()) {
+        CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
+        return kExitMessage;
+    }
+    SheetHeader header;
+    header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const SheetContent sheet = makeSheet(*result.calculation, options.stressInput(), header);
+    if (!sheet.problem.isEmpty())
+        return usageError(sheet.problem);
+    if (!exportPdf(sheet, path)) {
+        CommandOutput::error(QStringLiteral("natcomp: 无法写入 %1\n").arg(QDir::toNativeSeparators(path)));
+        return kExitUsage;
+    }
+    return kExitComputed;
+}
+
+}  // namespace natcomp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/modules/dianbujisuan.h"
+#include "core/roads/PipeCatalogue.h"
+
+namespace natcomp {
+
+// The pipe and its conditions as a pipe calculator read them.
+struct PipeConditions {
+    MaterialProperties material;  // α and E at the medium temperature
+    double outsideDiameter = 0;   // D (mm)
+    double wallThickness = 0;     // s (mm)
+    double section = 0;           // I (cm⁴)
+    double unitElongation = 0;    // e (cm/m); on the square loop the cold spring included
+    double tMedium = 0;           // °C
+    double tAmbient = 0;          // °C
+};
+
+// What a pipe calculator's thrust was computed from, and the thrust itself
+// with the terms the procedure formed: the numbers behind the labels, for
+// the calculation sheet and the analysis.
+struct ThrustBasis {
+    PipeConditions pipe;
+    Forces forces;
+};
+
+}  // namespace natcomp

@@ -1,0 +1,159 @@
+#include "sheet/CalculationSheet.h"
+
+#include "core/analysis/LayoutAnalysis.h"
+#include "core/runtime/NumberText.h"
+#include "sheet/PlaneSheet.h"
+#include "sheet/SpatialSheet.h"
+
+namespace natcomp {
+
+namespace {
+
+SheetRow inputRow(const QString& caption, const std::string& typed, const QString& unit)
+{
+    return row({caption, qText(typed), unit});
+}
+
+QString legLabel(const QString& name, float length)
+{
+    return QStringLiteral("%1 = %2 m").arg(name, significantText(length));
+}
+
+QList<SheetRow> pipeRows(const std::string& diameter, const std::string& wall, const std::string& material)
+{
+    return {inputRow(QStringLiteral("管道外径"), diameter, QStringLiteral("mm")),
+            inputRow(QStringLiteral("管道壁厚"), wall, QStringLiteral("mm")),
+            inputRow(QStringLiteral("管道材质"), material, QString())};
+}
+
+SheetRow verdictRow(const QString& caption, const Verdict& verdict)
+{
+    return {cell(caption), cell(qText(verdict.text), qColour(verdict.colour), true)};
+}
+
+PlaneSheetData lBendData(const LBendCalculation& c, const StressInput& stress)
+{
+    const LBendInput& in = c.input;
+    const LBendResult& r = c.result;
+    PlaneSheetData data;
+    data.subtitle = QStringLiteral("L型弯管自然补偿：推力、弯矩与应力");
+    data.inputs = {inputRow(QStringLiteral("介质温度"), in.medium, QStringLiteral("℃")),
+                   inputRow(QStringLiteral("环境温度"), in.ambient, QStringLiteral("℃")),
+                   inputRow(QStringLiteral("L1"), in.l1, QStringLiteral("m")),
+                   inputRow(QStringLiteral("L2"), in.l2, QStringLiteral("m"))};
+    data.inputs << pipeRows(in.diameter, in.wall, in.material);
+    data.results = {row({QStringLiteral("Fx="), qText(r.fx) + QStringLiteral(" Kgf")}),
+                    row({QStringLiteral("Fy="), qText(r.fy) + QStringLiteral(" Kgf")}),
+                    row({QStringLiteral("短臂长(m)："), qText(r.shortArm)}), verdictRow(QStringLiteral("结论"), r.verdict)};
+    data.legLabels = {legLabel(QStringLiteral("L1"), r.l1), legLabel(QStringLiteral("L2"), r.l2)};
+    data.medium = in.medium;
+    data.material = in.material;
+    data.basis = r.basis;
+    data.analysis = analyseLBend(r, stress);
+    return data;
+}
+
+PlaneSheetData zBendData(const ZBendCalculation& c, const StressInput& stress)
+{
+    const ZBendInput& in = c.input;
+    const ZBendResult& r = c.result;
+    PlaneSheetData data;
+    data.subtitle = QStringLiteral("Z型弯管自然补偿：推力、弯矩与应力");
+    data.inputs = {inputRow(QStringLiteral("L1"), in.l1, QStringLiteral("m")),
+                   inputRow(QStringLiteral("L2"), in.l2, QStringLiteral("m")),
+                   inputRow(QStringLiteral("L3"), in.l3, QStringLiteral("m"))};
+    data.inputs << pipeRows(in.diameter, in.wall, in.material);
+    data.inputs << inputRow(QStringLiteral("介质温度"), in.medium, QStringLiteral("℃"))
+                << inputRow(QStringLiteral("环境温度"), in.ambient, QStringLiteral("℃"));
+    data.results = {row({QStringLiteral("Fx="), qText(r.fx) + QStringLiteral(" Kgf")}),
+                    row({QStringLiteral("Fy="), qText(r.fy) + QStringLiteral(" Kgf")}),
+                    verdictRow(QStringLiteral("自然补偿："), r.verdict),
+                    row({QStringLiteral("l2max= "), qText(r.limit) + QStringLiteral(" m")})};
+    data.legLabels = {legLabel(QStringLiteral("L1"), r.l1), legLabel(QStringLiteral("L2"), r.l2),
+                      legLabel(QStringLiteral("L3"), r.l3)};
+    data.medium = in.medium;
+    data.material = in.material;
+    data.basis = r.basis;
+    data.analysis = analyseZBend(r, stress);
+    return data;
+}
+
+QString optionCaption(LoopOption option)
+{
+    switch (option) {
+    case LoopOption::NotChecked:
+        return QStringLiteral("不校核补偿");
+    case LoopOption::SpatialCheck:
+        return QStringLiteral("利用空间补偿校核补偿");
+    case LoopOption::Chart:
+        return QStringLiteral("参看图表");
+    }
+    return QString();
+}
+
+PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput& stress)
+{
+    const SquareLoopInput& in = c.input;
+    const SquareLoopResult& r = c.result;
+    PlaneSheetData data;
+    data.subtitle = QStringLiteral("方形补偿器：推力、弯矩与应力");
+    data.inputs = {inputRow(QStringLiteral("L（固定点间距）"), in.l, QStringLiteral("m")),
+                   inputRow(QStringLiteral("L1"), in.l1, QStringLiteral("m")),
+                   inputRow(QStringLiteral("B"), in.b, QStringLiteral("m")),
+                   inputRow(QStringLiteral("H"), in.h, QStringLiteral("m")),
+                   inputRow(QStringLiteral("冷紧系数"), in.coldSpring, QString()),
+                   inputRow(QStringLiteral("介质温度"), in.medium, QStringLiteral("℃")),
+                   inputRow(QStringLiteral("环境温度"), in.ambient, QStringLiteral("℃"))};
+    data.inputs << pipeRows(in.diameter, in.wall, in.material);
+    data.inputs << row({QStringLiteral("补偿校核"), optionCaption(in.option), QString()});
+    if (c.nominalDiameter)
+        data.inputs << row({QStringLiteral("管道公称直径 Dn"), qText(formatGeneral(*c.nominalDiameter)),
+                            QStringLiteral("mm")});
+
+    const std::string verdict = c.compensation ? c.compensation->verdict : r.verdict;
+    const std::string note = c.compensation ? c.compensation->note : r.note.value_or(std::string());
+    data.results = {row({QStringLiteral("Fx="), qText(r.fx) + QStringLiteral(" Kgf")}),
+                    SheetRow{cell(QStringLiteral("结论")), cell(qText(verdict), qColour(kBlue))},
+                    SheetRow{cell(QStringLiteral("备注")), cell(qText(note), qColour(kRed))}};
+    const LoopSize& s = r.size;
+    data.legLabels = {legLabel(QStringLiteral("L1"), s.l1), legLabel(QStringLiteral("H"), s.h),
+                      legLabel(QStringLiteral("B"), s.b), legLabel(QStringLiteral("H"), s.h),
+                      legLabel(QStringLiteral("L1"), s.l1)};
+    data.drawingNote = QStringLiteral("固定点 A、B 画在两侧 L1 的外端（相距 2·L1 + B），与推力计算的管线一致；"
+                                      "固定点间距 L 只决定热伸长量。");
+    data.medium = in.medium;
+    data.material = in.material;
+    data.basis = r.basis;
+    data.symmetricLoop = true;
+    data.analysis = analyseSquareLoop(r, stress);
+    return data;
+}
+
+}  // namespace
+
+SheetContent makeSheet(const Calculation& calculation, const StressInput& stress, const SheetHeader& header)
+{
+    if (const auto* c = std::get_if<LBendCalculation>(&calculation))
+        return planeSheet(lBendData(*c, stress), header);
+    if (const auto* c = std::get_if<ZBendCalculation>(&calculation))
+        return planeSheet(zBendData(*c, stress), header);
+    if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
+        return planeSheet(squareLoopData(*c, stress), header);
+    return spatialSheet(std::get<SpatialCalculation>(calculation), header);
+}
+
+QString layoutName(const Calculation& calculation)
+{
+    switch (calculation.index()) {
+    case 0:
+        return QStringLiteral("L型补偿");
+    case 1:
+        return QStringLiteral("Z型补偿");
+    case 2:
+        return QStringLiteral("方形补偿器");
+    default:
+        return QStringLiteral("空间补偿");
+    }
+}
+
+}  // namespace natcomp

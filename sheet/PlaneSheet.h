@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/analysis/PlaneAnalysis.h"
+#include "core/roads/ThrustBasis.h"
+#include "sheet/SheetContent.h"
+#include "sheet/SheetParts.h"
+
+#include <string>
+
+namespace natcomp {
+
+// What the sheet of a plane layout (L-bend, Z-bend, square loop) is made
+// from: the layout's own rows and the numbers of its calculation.
+struct PlaneSheetData {
+    QString subtitle;
+    QList<SheetRow> inputs;   // 项目, 输入, 单位: the texts as typed
+    QList<SheetRow> results;  // 项目, 显示: the labels as the screen shows them
+    QStringList legLabels;    // one per leg of the route
+    QString drawingNote;      // what the drawing shows beyond the common note
+    std::string medium;       // the texts the material was looked up with
+    std::string material;
+    ThrustBasis basis;
+    bool symmetricLoop = false;  // the square loop: only Ls, xc, yc, Ix and ΔX are formed
+    PlaneAnalysis analysis;
+};
+
+SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header);
+
+}  // namespace natcomp

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sheet/LayoutPicture.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace natcomp {
+
+// The calculation sheet as a document: headings, paragraphs, tables and the
+// drawing, in reading order. The pages, the PDF, the print and the text
+// copy are all made from it.
+struct SheetCell {
+    QString text;
+    QColor colour = Qt::black;
+    bool bold = false;
+};
+
+using SheetRow = QList<SheetCell>;
+
+struct SheetTable {
+    QList<double> widths;  // relative column widths
+    SheetRow header;       // none for a table without a header row
+    QList<SheetRow> rows;
+};
+
+struct SheetBlock {
+    enum class Kind { Heading, Paragraph, Table, Picture };
+    Kind kind = Kind::Paragraph;
+    QString text;  // of a heading or a paragraph
+    QColor colour = Qt::black;
+    SheetTable table;
+};
+
+struct SheetContent {
+    QString title;     // 计算书
+    QString subtitle;  // what was calculated
+    QString footer;    // on every page, before the page number
+    QList<SheetBlock> blocks;
+    LayoutPicture picture;  // drawn where the Picture block stands
+    QString problem;        // the bad field of the stress check, named; empty when there is none
+};
+
+}  // namespace natcomp

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sheet/SheetContent.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace natcomp {
+
+// Paints every page of the sheet onto a paged device (a PDF writer or a
+// printer), each A4 page scaled to fit the device's printable area.
+bool renderSheet(const SheetContent& content, QPagedPaintDevice& device);
+
+// Writes the sheet as a PDF file, A4 portrait, its text embedded in
+// Chinese fonts. False when the file cannot be written.
+bool exportPdf(const SheetContent& content, const QString& path);
+
+// The sheet as plain text: headings, paragraphs and tables (cells separated
+// by tabs), for the clipboard.
+QString sheetText(const SheetContent& content);
+
+}  // namespace natcomp

@@ -1,0 +1,109 @@
+#include "sheet/SheetParts.h"
+
+#include "core/runtime/NumberText.h"
+
+#include <cmath>
+
+namespace natcomp {
+
+namespace {
+
+QString chineseNumber(int n)
+{
+    static const QString digits = QStringLiteral("零一二三四五六七八九");
+    if (n < 10)
+        return digits.mid(n, 1);
+    if (n < 20)
+        return QStringLiteral("十") + (n % 10 ? digits.mid(n % 10, 1) : QString());
+    return QString::number(n);
+}
+
+QString orDash(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("（未填写）") : text; }
+
+}  // namespace
+
+QString fixedText(double value, int decimals)
+{
+    return std::isfinite(value) ? QString::fromStdString(formatFixed(value, decimals)) : kDash;
+}
+
+QString significantText(double value)
+{
+    return std::isfinite(value) ? QString::fromStdString(formatSignificant(value, 7)) : kDash;
+}
+
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+QColor qColour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+SheetCell cell(const QString& text, const QColor& colour, bool bold) { return {text, colour, bold}; }
+
+SheetRow row(const QStringList& texts)
+{
+    SheetRow cells;
+    for (const QString& text : texts)
+        cells << cell(text);
+    return cells;
+}
+
+SheetWriter::SheetWriter(const QString& subtitle, const SheetHeader& header)
+{
+    content_.title = QStringLiteral("计算书");
+    content_.subtitle = subtitle;
+    QStringList footer{QStringLiteral("natcomp 计算书")};
+    if (!header.project.trimmed().isEmpty())
+        footer << header.project.trimmed();
+    if (!header.line.trimmed().isEmpty())
+        footer << header.line.trimmed();
+    content_.footer = footer.join(QStringLiteral("  "));
+
+    SheetTable table;
+    table.widths = {1, 2.2, 1, 2.2};
+    const auto caption = [](const QString& text) { return cell(text, Qt::black, true); };
+    table.rows << SheetRow{caption(QStringLiteral("工程名称")), cell(orDash(header.project)),
+                           caption(QStringLiteral("管线号")), cell(orDash(header.line))};
+    table.rows << SheetRow{caption(QStringLiteral("计算人")), cell(orDash(header.author)),
+                           caption(QStringLiteral("日期")), cell(orDash(header.date))};
+    SheetBlock block;
+    block.kind = SheetBlock::Kind::Table;
+    block.table = table;
+    content_.blocks << block;
+}
+
+void SheetWriter::section(const QString& title)
+{
+    SheetBlock block;
+    block.kind = SheetBlock::Kind::Heading;
+    block.text = chineseNumber(++sections_) + QStringLiteral("、") + title;
+    content_.blocks << block;
+}
+
+void SheetWriter::paragraph(const QString& text, const QColor& colour)
+{
+    SheetBlock block;
+    block.kind = SheetBlock::Kind::Paragraph;
+    block.text = text;
+    block.colour = colour;
+    content_.blocks << block;
+}
+
+void SheetWriter::table(const QList<double>& widths, const QStringList& header, const QList<SheetRow>& rows)
+{
+    SheetBlock block;
+    block.kind = SheetBlock::Kind::Table;
+    block.table.widths = widths;
+    for (const QString& text : header)
+        block.table.header << cell(text, Qt::black, true);
+    block.table.rows = rows;
+    content_.blocks << block;
+}
+
+void SheetWriter::picture(const LayoutPicture& picture)
+{
+    SheetBlock block;
+    block.kind = SheetBlock::Kind::Picture;
+    content_.blocks << block;
+    content_.picture = picture;
+}
+
+}  // namespace natcomp

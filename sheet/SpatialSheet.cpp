@@ -1,0 +1,88 @@
+#include "sheet/SpatialSheet.h"
+
+#include "core/analysis/SpatialRun.h"
+#include "core/roads/SpatialCriterion.h"
+#include "sheet/MaterialSection.h"
+
+namespace natcomp {
+
+namespace {
+
+SpatialPicture pictureOf(const std::vector<SpatialNode>& nodes, double straight)
+{
+    SpatialPicture picture;
+    for (const SpatialNode& n : nodes)
+        picture.nodes << SpatialPicturePoint{qText(n.name), n.x, n.y, n.z};
+    picture.straightLabel = QStringLiteral("U = %1 m").arg(fixedText(straight, 2));
+    return picture;
+}
+
+}  // namespace
+
+SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHeader& header)
+{
+    const SpatialInput& in = calculation.input;
+    const SpatialResult& r = calculation.result;
+    const std::vector<SpatialNode> nodes = spatialNodes(r.legs);
+    SheetWriter writer(QStringLiteral("空间管道自然补偿近似计算"), header);
+
+    writer.section(QStringLiteral("输入数据"));
+    writer.table({2, 2, 1}, {QStringLiteral("项目"), QStringLiteral("输入"), QStringLiteral("单位")},
+                 {row({QStringLiteral("介质温度"), qText(in.medium), QStringLiteral("℃")}),
+                  row({QStringLiteral("环境温度"), qText(in.ambient), QStringLiteral("℃")}),
+                  row({QStringLiteral("公称直径"), qText(in.diameter), QStringLiteral("mm")}),
+                  row({QStringLiteral("管道材质"), qText(in.material), QString()}),
+                  row({QStringLiteral("节点个数"), qText(in.nodeCount), QString()})});
+
+    writer.section(QStringLiteral("节点坐标"));
+    QList<SheetRow> legs;
+    for (std::size_t i = 0; i < r.legs.size(); ++i) {
+        const SpatialLeg& leg = r.legs[i];
+        const SpatialNode& node = nodes[i + 1];
+        legs << row({qText(nodes[i].name + "–" + node.name), significantText(leg.x), significantText(leg.y),
+                     significantText(leg.z), significantText(legLength(leg)), significantText(node.x),
+                     significantText(node.y), significantText(node.z)});
+    }
+    writer.table({1, 1, 1, 1, 1.2, 1, 1, 1},
+                 {QStringLiteral("管段"), QStringLiteral("Δx"), QStringLiteral("Δy"), QStringLiteral("Δz"),
+                  QStringLiteral("计入长度"), QStringLiteral("终点 x"), QStringLiteral("终点 y"),
+                  QStringLiteral("终点 z")},
+                 legs);
+    writer.paragraph(QStringLiteral("单位 m。各节点坐标相对于前一点输入，起点 A 取为原点；计入长度为 |Δx| + |Δy| + |Δz|，"
+                                    "管段沿坐标轴走向时即为其长度。"));
+
+    writer.section(QStringLiteral("简图"));
+    writer.picture(pictureOf(nodes, r.straightDistance));
+    writer.paragraph(QStringLiteral("轴测图，按比例绘制（单位 m）：x 向右下，y 向右上，z 向上；× 为两端固定点，虚线为两固定点间直线距离 U。"));
+
+    writeMaterialSection(writer, in.medium, in.material, r.alpha, r.modulus, false);
+
+    writer.section(QStringLiteral("计算"));
+    writer.table({3, 1.4, 0.8, 2},
+                 {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("单位"), QStringLiteral("说明")},
+                 {row({QStringLiteral("管线展开长度 L"), significantText(r.developedLength), QStringLiteral("m"),
+                       QStringLiteral("各管段计入长度之和")}),
+                  row({QStringLiteral("固定点间直线距离 U"), significantText(r.straightDistance), QStringLiteral("m"),
+                       QString()}),
+                  row({QStringLiteral("L − U"), significantText(r.developedLength - r.straightDistance),
+                       QStringLiteral("m"), QString()}),
+                  row({QStringLiteral("热伸长量 ΔL = 10⁻⁴·α·U·(t介质 − t环境)"), significantText(r.elongation),
+                       QStringLiteral("cm"), QString()}),
+                  row({QStringLiteral("R = D·ΔL / (L − U)²"), significantText(r.figureValue), QString(),
+                       QStringLiteral("限值 %1").arg(QString::fromLatin1(kSpatialLimitText))})});
+
+    writer.section(QStringLiteral("计算结果（与计算界面显示一致）"));
+    const QColor remarkColour = r.remarkColour ? qColour(*r.remarkColour) : qColour(kPurple);
+    writer.table({2, 3}, {QStringLiteral("项目"), QStringLiteral("显示")},
+                 {row({QStringLiteral("R"), qText(r.figure)}),
+                  row({QStringLiteral("比较"), qText(r.sign) + QLatin1Char(' ') + QString::fromLatin1(kSpatialLimitText)}),
+                  SheetRow{cell(QStringLiteral("结论")), cell(qText(r.verdict.text), qColour(r.verdict.colour), true)},
+                  SheetRow{cell(QStringLiteral("备注")), cell(qText(r.remark), remarkColour)}});
+
+    writer.section(QStringLiteral("计算假定"));
+    writer.paragraph(QStringLiteral("按空间补偿近似判据 R = D·ΔL / (L − U)² ≤ 20.8 判断管线能否以自身形状吸收热伸长；未计算推力与弯矩。"
+                                    "一根管道，管径、管材一致；两端为固定点，完全固定；其间无限位支吊点，无分支管；全线温度均匀。"));
+    return writer.take();
+}
+
+}  // namespace natcomp

@@ -1,0 +1,125 @@
+#include "sheet/CalculationSheet.h"
+#include "sheet/SheetOutput.h"
+#include "sheet/SheetPages.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace natcomp;
+
+namespace {
+
+// The spec's worked examples: 108 × 4, Q235-A, 100 °C against 20 °C.
+Calculation lBend()
+{
+    const LBendInput input{"100", "20", "4", "6", "108", "4", "Q235-A"};
+    return LBendCalculation{input, calculateLBend(input)};
+}
+
+Calculation zBend()
+{
+    const ZBendInput input{"4", "3", "6", "108", "4", "Q235-A", "100", "20"};
+    return ZBendCalculation{input, calculateZBend(input)};
+}
+
+Calculation squareLoop()
+{
+    const SquareLoopInput input{"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", LoopOption::SpatialCheck};
+    const SquareLoopResult result = calculateSquareLoop(input);
+    return SquareLoopCalculation{input, result, 100.0, checkCompensation(result.check, 100)};
+}
+
+const SheetHeader kHeader{QStringLiteral("热力管网改造"), QStringLiteral("HW-101"), QStringLiteral("张工"),
+                          QStringLiteral("2026-03-01")};
+
+// The text of a PDF as pdftotext extracts it, blanks and line breaks removed.
+QString pdfText(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QStringLiteral("pdftotext is missing (Debian package poppler-utils)");
+    QProcess process;
+    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return QStringLiteral("pdftotext did not finish");
+    return QString::fromUtf8(process.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+}  // namespace
+
+class SheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportedPdfHoldsTheFiguresAsText_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QStringList>("figures");
+        // The screen's labels, the moments, W, σA and the verdicts.
+        QTest::newRow("L-bend") << 0
+                                << QStringList{"26.49Kgf", "-13.12Kgf", "1.60", "合格", "61.17", "-44.80", "33.89",
+                                               "32.71", "187.50", "应力合格", "工程名称", "热力管网改造", "HW-101",
+                                               "张工", "2026-03-01", "12.2", "1.999", "176.6396"};
+        QTest::newRow("Z-bend") << 1 << QStringList{"46.65Kgf", "21.19Kgf", "0.83m", "自然补偿：", "0.7692308",
+                                                    "713.9998", "应力合格"};
+        QTest::newRow("square loop") << 2 << QStringList{"60.1904916072227Kgf", "补偿合格", "(注意：有限位支架)",
+                                                         "利用空间补偿校核补偿", "11.45", "应力合格"};
+    }
+
+    void exportedPdfHoldsTheFiguresAsText()
+    {
+        QFETCH(int, layout);
+        QFETCH(QStringList, figures);
+        const Calculation calculation = layout == 0 ? lBend() : layout == 1 ? zBend() : squareLoop();
+        const SheetContent sheet = makeSheet(calculation, {"", "", "125", "125"}, kHeader);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("计算书.pdf"));
+        QVERIFY(exportPdf(sheet, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(5), QByteArray("%PDF-"));
+
+        const QString text = pdfText(path);
+        for (const QString& figure : figures)
+            QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" not in: ") + text.left(400)));
+        // Every page is A4 portrait and numbered.
+        QVERIFY(text.contains(QStringLiteral("第1页共%1页").arg(SheetPages(sheet).count())));
+    }
+
+    void textCopyCarriesTheSameFigures()
+    {
+        const QString text = sheetText(makeSheet(lBend(), {}, kHeader));
+        for (const char* figure : {"26.49 Kgf", "61.17", "-44.80", "33.89", "32.71", "未校核应力", "A (0, 4)"})
+            QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
+        QVERIFY(text.contains(QStringLiteral("弯头柔性未计入推力")));
+    }
+
+    void aBadStressFieldIsNamedAndNoStressIsShown()
+    {
+        const QString text = sheetText(makeSheet(lBend(), {"10", "", "", ""}, kHeader));
+        QVERIFY(text.contains(QStringLiteral("应力校核未进行：弯管半径R不能小于管道外径的一半")));
+        QVERIFY(!text.contains(QStringLiteral("应力合格")));
+        QVERIFY(text.contains(QStringLiteral("61.17")));  // the moments stand
+    }
+
+    void aFileThatCannotBeWrittenIsReported()
+    {
+        QTemporaryDir folder;
+        QVERIFY(!exportPdf(makeSheet(lBend(), {}, kHeader), folder.filePath(QStringLiteral("no/such/folder/a.pdf"))));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    SheetTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sheet.moc"
