@@ -13,7 +13,7 @@ using namespace natcomp;
 
 namespace {
 
-// The spec's worked examples: 108 × 4, Q235-A, 100 °C against 20 °C.
+// The worked examples: 108 × 4, Q235-A, 100 °C against 20 °C.
 LBendResult lBend(const char* l1 = "4", const char* l2 = "6")
 {
     return calculateLBend({"100", "20", l1, l2, "108", "4", "Q235-A"});
