@@ -4,6 +4,7 @@
 #include "shell/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -12,6 +13,10 @@ int runWindows(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("natcomp"));
+    // The taskbar shows the program's own icon, and a desktop that matches
+    // windows to their desktop entry finds natcomp.desktop.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/natcomp.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("natcomp"));
     natcomp::prepareApplication();
     natcomp::startBenchmarkIfAsked();
     natcomp::Navigator navigator;

@@ -12,6 +12,8 @@ packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           appstream
           fonts-dejavu-core
           poppler-utils
+          clang
+          libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include "core/analysis/Units.h"
 #include "core/roads/Messages.h"
+#include "core/roads/ShownFigure.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ PlaneAnalysis analysePlane(const std::vector<RoutePoint>& route, const Forces& f
     analysis.largestMoment = indexOfLargest(analysis.points, &PointAnalysis::moment);
     analysis.sectionModulus = sectionModulus(pipe.section, pipe.outsideDiameter);
     for (const PointAnalysis& p : analysis.points) {
-        if (!std::isfinite(p.moment)) {
+        if (!showable(p.moment)) {
             analysis.message = messages::kNumberOutOfRange;
             return analysis;
         }
@@ -60,9 +61,10 @@ PlaneAnalysis analysePlane(const std::vector<RoutePoint>& route, const Forces& f
         allowable = allowableRange(analysis.factor, *p.allowCold, *p.allowHot);
         utilisation = maxStress / *allowable * 100;
     }
-    const bool finite = std::isfinite(maxStress) && (!allowable || std::isfinite(*allowable)) &&
-                        (!utilisation || std::isfinite(*utilisation));
-    if (!finite) {
+    const bool shown = showable(analysis.sectionModulus) && showable(analysis.characteristic) &&
+                       showable(analysis.bendSif) && showable(maxStress) && (!allowable || showable(*allowable)) &&
+                       (!utilisation || showable(*utilisation));
+    if (!shown) {
         analysis.message = messages::kNumberOutOfRange;
         return analysis;
     }

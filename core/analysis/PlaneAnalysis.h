@@ -20,8 +20,9 @@ struct PointAnalysis {
 };
 
 // Moments, stresses and the stress check of a plane layout under its thrust.
-// With a message (a bad field of the stress check, or a figure that is not
-// finite) only the points' moments are meaningful.
+// With a message (a bad field of the stress check, or a figure beyond what
+// can be shown, as the roads bound theirs) only the points' moments are
+// meaningful.
 struct PlaneAnalysis {
     std::string message;
     double xc = 0;  // elastic centre (m)

@@ -4,6 +4,7 @@
 #include "core/roads/BendChecks.h"
 #include "core/roads/Failure.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/ShownFigure.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ LBendResult calculateLBend(const LBendInput& in)
     const float longArm = l1Long ? l1Single : l2Single;
     const float shortArm = l1Long ? l2Single : l1Single;
     const auto minimum = toSingle(shortArmMinimum(longArm, pipe.unitElongation, d));
-    if (!std::isfinite(forces.fx) || !std::isfinite(forces.fy) || !minimum)
+    if (!showable(forces.fx) || !showable(forces.fy) || !minimum)
         return failure<LBendResult>(messages::kNumberOutOfRange);
 
     LBendResult result;

@@ -2,10 +2,9 @@
 
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
+#include "core/roads/ShownFigure.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/Value.h"
-
-#include <cmath>
 
 namespace natcomp {
 
@@ -15,7 +14,7 @@ std::string chartElongationText(const ChartInput& in)
     if (!properties)
         return messages::kChartNoTemperatureData;
     const double e = 1e-3 * properties->alpha * (toDouble(in.medium) - toDouble(in.ambient)) * toDouble(in.coldSpring);
-    if (!std::isfinite(e))
+    if (!showable(e))
         return messages::kNumberOutOfRange;
     return formatGeneral(e);
 }

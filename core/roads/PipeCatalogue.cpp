@@ -41,7 +41,8 @@ double pipeSection(double outsideDiameter, double wallThickness)
 
 bool pipeSizeValid(double outsideDiameter, double wallThickness)
 {
-    return outsideDiameter > 0 && wallThickness > 0 && wallThickness <= outsideDiameter / 2;
+    // 2·s is exact where D / 2 is not: below the normal range halving rounds.
+    return outsideDiameter > 0 && wallThickness > 0 && 2 * wallThickness <= outsideDiameter;
 }
 
 double unitElongation(double tMedium, double tAmbient, double alpha)

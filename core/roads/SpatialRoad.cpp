@@ -2,6 +2,7 @@
 
 #include "core/roads/Failure.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/ShownFigure.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/TextFile.h"
@@ -94,7 +95,7 @@ SpatialResult calculateSpatial(const SpatialInput& in)
         return failure<SpatialResult>(messages::kStraightLine);
     const double elongation = ((straight * opening.material.alpha) * 1e-4) * (tMedium - tAmbient);
     const double figure = spatialFigure(d, elongation, developed, straight);
-    if (!std::isfinite(figure))
+    if (!showable(figure))
         return failure<SpatialResult>(messages::kNumberOutOfRange);
 
     SpatialResult result;

@@ -3,6 +3,7 @@
 #include "core/modules/dianbujisuan.h"
 #include "core/roads/Failure.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/ShownFigure.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/Verdict.h"
 
@@ -74,7 +75,7 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     const PipeConditions pipe = loopConditions(material, d, s, k, tMedium, tAmbient);
     const LoopSize size{*l1Single, *hSingle, *bSingle, *lSingle, k};
     const Forces forces = loopThrust(size, pipe);
-    if (!std::isfinite(forces.fx))
+    if (!showable(forces.fx))
         return failure<SquareLoopResult>(messages::kNumberOutOfRange);
 
     SquareLoopResult result;
@@ -89,9 +90,9 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
         result.note = kBlank;
         break;
     case LoopOption::SpatialCheck:
-        // Every accepted nominal diameter lies in (0, D], and R grows with
-        // it, so R is finite for all of them when it is finite for D.
-        if (!std::isfinite(criterion(result.check, d)))
+        // Every accepted nominal diameter lies in (0, D], and |R| grows with
+        // it, so R can be shown for all of them when it can for D.
+        if (!showable(criterion(result.check, d)))
             return failure<SquareLoopResult>(messages::kNumberOutOfRange);
         result.verdict = kBlank;
         result.askNominalDiameter = true;

@@ -4,6 +4,7 @@
 #include "core/roads/BendChecks.h"
 #include "core/roads/Failure.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/ShownFigure.h"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ ZBendResult calculateZBend(const ZBendInput& in)
                                  static_cast<float>(tAmbient), material.modulus, pipe.section, material.alpha);
     const auto limit =
         toSingle(joiningArmLimit(tMedium - tAmbient, *span, material.alpha, material.modulus, d, *ratio));
-    if (!std::isfinite(forces.fx) || !std::isfinite(forces.fy) || !limit)
+    if (!showable(forces.fx) || !showable(forces.fy) || !limit)
         return failure<ZBendResult>(messages::kNumberOutOfRange);
 
     ZBendResult result;

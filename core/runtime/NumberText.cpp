@@ -10,6 +10,9 @@ namespace natcomp {
 
 namespace {
 
+// Digits of the decimal form that the fixed and general forms round.
+constexpr int kSignificantDigits = 15;
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -128,44 +131,52 @@ std::string formatFixed(double value, int decimals)
         decimals = 0;
     if (!std::isfinite(value))
         return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
-    char buf[64];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const std::string sci(buf, result.ptr);  // "-d.ddddddddddddddde+XX"
+    // The 15-significant-digit decimal form: "-d.ddddddddddddddde+XX".
+    char sci[64];
+    const char* const end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14).ptr;
     const bool negative = sci[0] == '-';
-    const std::size_t start = negative ? 1 : 0;
-    const std::size_t ePos = sci.find('e');
-    std::string digits;
-    for (std::size_t i = start; i < ePos; ++i)
-        if (sci[i] != '.')
-            digits += sci[i];
-    const int exponent = std::stoi(sci.substr(ePos + 1));
+    const char* const ePos = std::find(static_cast<const char*>(sci), end, 'e');
+    char digits[kSignificantDigits];
+    int count = 0;
+    for (const char* c = sci + (negative ? 1 : 0); c < ePos && count < kSignificantDigits; ++c)
+        if (*c != '.')
+            digits[count++] = *c;
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), end, exponent);
 
-    // Place the 15 digits at their decimal positions and keep one decimal
-    // more than asked for. Digit k stands at decimal position exponent - k.
-    std::string whole;     // digits at positions >= 0
-    std::string fraction;  // positions -1 .. -(decimals + 1)
-    for (int pos = std::max(exponent, 0); pos >= -(decimals + 1); --pos) {
-        const int k = exponent - pos;
-        const char d = (k >= 0 && k < static_cast<int>(digits.size())) ? digits[k] : '0';
-        (pos >= 0 ? whole : fraction) += d;
-    }
-    const auto keptDecimals = static_cast<std::size_t>(decimals);
-    std::string kept = whole + fraction.substr(0, keptDecimals);
-    if (fraction[keptDecimals] >= '5') {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[i] == '9')
+    // Digit k stands at decimal position exponent - k. Kept are the
+    // positions from the highest (at least 0) down to -decimals, with one
+    // place in front for a carry; position -(decimals + 1) decides the
+    // rounding, halves away from zero.
+    const int top = std::max(exponent, 0);
+    const auto digitAt = [&](int position) {
+        const int k = exponent - position;
+        return k >= 0 && k < count ? digits[k] : '0';
+    };
+    std::string kept(static_cast<std::size_t>(top + decimals + 2), '0');
+    for (int position = top; position >= -decimals; --position)
+        kept[static_cast<std::size_t>(top - position + 1)] = digitAt(position);
+    if (digitAt(-(decimals + 1)) >= '5') {
+        std::size_t i = kept.size() - 1;
+        while (kept[i] == '9')
             kept[i--] = '0';
-        if (i >= 0)
-            ++kept[i];
-        else
-            kept.insert(kept.begin(), '1');
+        ++kept[i];
     }
-    std::string intPart = kept.substr(0, kept.size() - keptDecimals);
-    const std::size_t firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? "0" : intPart.substr(firstNonZero);
-    const std::string text = decimals > 0 ? intPart + "." + kept.substr(kept.size() - keptDecimals) : intPart;
-    const bool isZero = kept.find_first_not_of('0') == std::string::npos;
-    return (negative && !isZero) ? "-" + text : text;
+    const std::size_t wholeEnd = kept.size() - static_cast<std::size_t>(decimals);
+    std::size_t first = kept.find_first_not_of('0');
+    const bool isZero = first == std::string::npos;
+    first = std::min(isZero ? wholeEnd - 1 : first, wholeEnd - 1);
+
+    std::string text;
+    text.reserve(kept.size() + 2);
+    if (negative && !isZero)
+        text += '-';
+    text.append(kept, first, wholeEnd - first);
+    if (decimals > 0) {
+        text += '.';
+        text.append(kept, wholeEnd, std::string::npos);
+    }
+    return text;
 }
 
 std::string formatFixed2(double value) { return formatFixed(value, 2); }

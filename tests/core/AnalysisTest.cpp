@@ -13,7 +13,7 @@ using namespace natcomp;
 
 namespace {
 
-// The spec's worked examples: 108 × 4, Q235-A, 100 °C against 20 °C.
+// The worked examples: 108 × 4, Q235-A, 100 °C against 20 °C.
 LBendResult lBend(const char* l1 = "4", const char* l2 = "6")
 {
     return calculateLBend({"100", "20", l1, l2, "108", "4", "Q235-A"});
@@ -210,7 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFieldCase{{"", "", "125", "-5"}, "许用应力[σ]h必须大于0"},
                       BadFieldCase{{"", "", "", "0"}, "许用应力[σ]h必须大于0"},
                       BadFieldCase{{"10", "abc", "x", "y"}, "弯管半径R不能小于管道外径的一半"},
-                      BadFieldCase{{"", "", "1.7e308", "1.7e308"}, "数值超出范围"}));
+                      BadFieldCase{{"", "", "1.7e308", "1.7e308"}, "数值超出范围"},
+                      // Figures beyond the single range are refused like the roads' own.
+                      BadFieldCase{{"", "", "1e39", "1e39"}, "数值超出范围"},
+                      BadFieldCase{{"1e300", "", "", ""}, "数值超出范围"},
+                      BadFieldCase{{"", "", "1e-38", "1e-38"}, "数值超出范围"}));
+
+TEST(StressCheckTest, FiguresUpToTheSingleRangeAreShown)
+{
+    const PlaneAnalysis a = analyseLBend(lBend(), {"1e37", "", "1e38", "1e38"});
+    EXPECT_EQ(a.message, "");
+    EXPECT_DOUBLE_EQ(*a.allowable, 1.5e38);
+    EXPECT_EQ(a.verdict.text, "应力合格");
+    EXPECT_GT(a.characteristic, 1e33);
+}
 
 TEST(SpatialRunTest, PlacesTheNodesAlongTheLegs)
 {

@@ -77,11 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
         LBendCase{"ZeroDiameter", with(lbend("4", "6"), &LBendInput::diameter, "0"), "管道尺寸有误", "", "", "", ""},
         LBendCase{"WallOverHalf", with(lbend("4", "6"), &LBendInput::wall, "54.5"), "管道尺寸有误", "", "", "", ""},
         LBendCase{"ZeroWall", with(lbend("4", "6"), &LBendInput::wall, "0"), "管道尺寸有误", "", "", "", ""},
+        // Below the normal range D / 2 rounds up to the wall: 2 and 3 times the smallest double.
+        LBendCase{"WallOverHalfOfATinyPipe",
+                  with(with(lbend("4", "6"), &LBendInput::diameter, "1.5e-323"), &LBendInput::wall, "1e-323"),
+                  "管道尺寸有误", "", "", "", ""},
         LBendCase{"AmbientAboveMedium", with(lbend("4", "6"), &LBendInput::ambient, "120"), "介质温度低于环境温度",
                   "", "", "", ""},
         LBendCase{"BeyondSingle", lbend("4", "1e39"), "数值超出范围", "", "", "", ""},
         LBendCase{"BeyondDouble", lbend("4", "1e400"), "数值超出范围", "", "", "", ""},
-        LBendCase{"VanishingArm", lbend("1e-50", "6"), "数值超出范围", "", "", "", ""}),
+        LBendCase{"VanishingArm", lbend("1e-50", "6"), "数值超出范围", "", "", "", ""},
+        // Figures are shown up to the single range and refused beyond it.
+        LBendCase{"ThrustJustWithinSingle", lbend("1.3e-12", "6"), "", "282353431839227000000000000000000000000.00",
+                  "-39764777319351.20", "1.60", "不合格"},
+        LBendCase{"ThrustBeyondSingle", lbend("1.2e-12", "6"), "数值超出范围", "", "", "", ""},
+        LBendCase{"SmallestSingleArm", lbend("1e-45", "6"), "数值超出范围", "", "", "", ""},
+        LBendCase{"PipeBeyondTheShownRange",
+                  with(with(lbend("4", "6"), &LBendInput::diameter, "2e11"), &LBendInput::wall, "2e10"),
+                  "数值超出范围", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LBendRoadTest, EqualityOfMinimumAndShortArmIsAdequate)

@@ -203,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "", ""},
         SpatialCase{"SquaresBeyondDouble", [] { return legs(C::example(), "2", "1e300,0,0\n0,1e300,0"); },
                     "数值超出范围", "", ""},
-        SpatialCase{"FigureBeyondDouble", [] { return C::example("1e308"); }, "数值超出范围", "", ""}),
+        SpatialCase{"FigureBeyondDouble", [] { return C::example("1e308"); }, "数值超出范围", "", ""},
+        SpatialCase{"FigureJustWithinSingle", [] { return C::example("5e39"); }, "",
+                    "286060078595454000000000000000000000000.00", ">"},
+        SpatialCase{"FigureBeyondSingle", [] { return C::example("6e39"); }, "数值超出范围", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScratchFolder, HoldsTheTypedTextWithCrLfEvenWhenTheLineIsStraight)

@@ -109,7 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "数值超出范围"},
         LoopCase{"ItsThrustWithoutTheCheck",
                  with(loop(), {{&L::h, "1e-30"}, {&L::coldSpring, "1e190"}, {&L::diameter, "1e70"}, {&L::wall, "1e-60"}}),
-                 "", "0", "未校核补偿！！", " "}),
+                 "", "0", "未校核补偿！！", " "},
+        // Figures are shown up to the single range and refused beyond it.
+        LoopCase{"ThrustJustWithinSingle", with(loop(), &L::h, "1e-18"), "", "2.98677629804418E+38", "未校核补偿！！",
+                 " "},
+        LoopCase{"ThrustBeyondSingle", with(loop(), &L::h, "9e-19"), "数值超出范围"},
+        LoopCase{"ColdSpringBeyondTheShownRange", with(loop(), &L::coldSpring, "6e36"), "数值超出范围"},
+        // With the section lost to the wall, only R bounds the case: R for DN = D.
+        LoopCase{"CriterionWithinSingle",
+                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-17"}, {&L::diameter, "5e4"}, {&L::wall, "1e-16"}}),
+                 "", "0", " ", kUnset, true},
+        LoopCase{"CriterionBeyondSingle",
+                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-17"}, {&L::diameter, "1e5"}, {&L::wall, "1e-16"}}),
+                 "数值超出范围"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CheckCase {
@@ -221,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ChartCase{"Grade20", {"150", "20", "20", "1"}, "1.5132"},
                       ChartCase{"NoCoefficient", {"80", "Q235-A", "20", "1"}, "无相关温度数据"},
                       ChartCase{"UnknownMaterial", {"200", "q235", "20", "1"}, "无相关温度数据"},
-                      ChartCase{"Overflow", {"200", "Q235-A", "-1e30", "1e290"}, "数值超出范围"}),
+                      ChartCase{"Overflow", {"200", "Q235-A", "-1e30", "1e290"}, "数值超出范围"},
+                      ChartCase{"JustWithinSingle", {"200", "Q235-A", "20", "1.4e38"}, "3.276E+38"},
+                      ChartCase{"BeyondSingle", {"200", "Q235-A", "20", "1.5e38"}, "数值超出范围"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using loopchart::Dimension;

@@ -87,7 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         refused("RatioBeyondSingle", zbend("1", "1e-40", "1"), "数值超出范围"),
         refused("VanishingJoiningArm", zbend("4", "1e-50", "6"), "数值超出范围"),
         refused("MomentBeyondSingle", zbend("4", "1e20", "6"), "数值超出范围"),
-        refused("HugeDiameter", with(zbend("4", "3", "6"), &ZBendInput::diameter, "1e300"), "数值超出范围")),
+        refused("HugeDiameter", with(zbend("4", "3", "6"), &ZBendInput::diameter, "1e300"), "数值超出范围"),
+        // Figures are shown up to the single range and refused beyond it.
+        ZBendCase{"ThrustJustWithinSingle", zbend("4", "1.5e-18", "6"), "",
+                  "227928674255271000000000000000000000000.00", "49232594957821000000.00", "0.00", "不合格"},
+        refused("ThrustBeyondSingle", zbend("4", "1.2e-18", "6"), "数值超出范围"),
+        refused("PipeBeyondTheShownRange",
+                with(with(zbend("4", "3", "6"), &ZBendInput::diameter, "1e12"), &ZBendInput::wall, "1e11"),
+                "数值超出范围")),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With L1 4 and L3 6 the limit depends on L2 through n = 4 / L2; at this L2

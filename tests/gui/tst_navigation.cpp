@@ -118,7 +118,7 @@ private slots:
         Form1* m = openMenu();
         QTest::mouseClick(m->Option2, Qt::LeftButton);
         QCoreApplication::processEvents();
-        Form3* ready = nullptr;
+        QPointer<Form3> ready;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<Form3*>(w))
                 ready = f;
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!ready->isVisible());
         QVERIFY(navigator.find(Screen::LBend) == nullptr);
         QTest::mouseClick(m->Option3, Qt::LeftButton);
-        QTRY_VERIFY(!QApplication::topLevelWidgets().contains(ready));  // only one is kept ready
+        QTRY_VERIFY(ready.isNull());  // only one is kept ready
         QTest::mouseClick(m->Option2, Qt::LeftButton);
         QTest::keyClick(m, Qt::Key_Return);
         auto* shown = qobject_cast<Form3*>(navigator.find(Screen::LBend));

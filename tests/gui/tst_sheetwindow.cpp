@@ -45,7 +45,7 @@ class SheetWindowTest : public QObject {
         QApplication::sendEvent(box, &event);
     }
 
-    // The L-bend of the spec's worked example, calculated with Enter.
+    // The L-bend of the worked example, calculated with Enter.
     Form3* calculatedLBend()
     {
         auto* f = openScreen<Form3>(navigator, Screen::LBend);

@@ -13,7 +13,7 @@ using namespace natcomp;
 
 namespace {
 
-// The spec's worked examples: 108 × 4, Q235-A, 100 °C against 20 °C.
+// The worked examples: 108 × 4, Q235-A, 100 °C against 20 °C.
 Calculation lBend()
 {
     const LBendInput input{"100", "20", "4", "6", "108", "4", "Q235-A"};
