@@ -184,14 +184,13 @@ void SheetWindow::refresh()
     if (!calculation_)
         return;
     const SheetHeader header{txtProject->text(), txtLine->text(), txtAuthor->text(), txtDate->text()};
-    const std::string ratio = txtRatio->text().toStdString();
-    content_ = makeSheet(*calculation_, stressInput(), header, ratio);
+    content_ = makeSheet(*calculation_, stressInput(), header, txtRatio->text().toStdString());
     view->setContent(content_);
     // A bad ratio shows beside the ratio, in the sizing's own line.
-    const bool badRatio = content_.problem == qText(readShapeRatio(ratio).message);
+    const bool badRatio = content_.sizing && !content_.sizing->ratio.message.empty();
     lblProblem->setText(badRatio ? QString() : content_.problem);
     lblProblem->setVisible(!lblProblem->text().isEmpty());
-    // A sheet with a bad field of the stress check is not handed on.
+    // A sheet with a bad field of the stress check or a bad ratio is not handed on.
     const bool complete = content_.problem.isEmpty();
     for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})
         button->setEnabled(complete);
@@ -202,21 +201,18 @@ void SheetWindow::refreshSizing()
 {
     sizedH_.clear();
     sizedB_.clear();
-    const auto* loop = calculation_ ? std::get_if<SquareLoopCalculation>(&*calculation_) : nullptr;
-    if (loop) {
-        const LoopSizing s =
-            sizeSquareLoop(loopSizingInput(loop->input, stressInput(), txtRatio->text().toStdString()));
-        if (s.message.empty()) {
-            sizedH_ = qText(formatGeneral(s.h));
-            sizedB_ = qText(formatGeneral(s.b));
-            const PlaneAnalysis& a = s.analysis;
+    if (const std::optional<LoopSizing>& s = content_.sizing) {
+        if (s->message.empty()) {
+            sizedH_ = qText(formatGeneral(s->h));
+            sizedB_ = qText(formatGeneral(s->b));
+            const PlaneAnalysis& a = s->analysis;
             lblSizing->setText(QStringLiteral("H = %1 m，B = %2 m：σ = %3 MPa（%4），σ/σA = %5 %")
                                    .arg(sizedH_, sizedB_, fixedText(a.maxStress, 2),
                                         qText(a.points[a.largestStress].point.name), fixedText(*a.utilisation, 1)));
             lblSizing->setStyleSheet(QString());
         } else {
-            QString text = qText(s.message);
-            if (s.message == kStressNotChecked)
+            QString text = qText(s->message);
+            if (s->message == kStressNotChecked)
                 text += QStringLiteral("（须输入 [σ]c 与 [σ]h）");
             lblSizing->setText(text);
             lblSizing->setStyleSheet(QStringLiteral("color: #ff0000;"));

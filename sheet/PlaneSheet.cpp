@@ -195,6 +195,7 @@ SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header)
     content.problem = qText(data.analysis.message);
     if (content.problem.isEmpty() && data.sizing)
         content.problem = qText(data.sizing->ratio.message);
+    content.sizing = data.sizing;
     return content;
 }
 
