@@ -118,7 +118,7 @@ TEST(LoopSizingTest, ExampleAndItsCrossCheck)
     EXPECT_FALSE(s.ratio.typed);
     EXPECT_DOUBLE_EQ(s.ratio.value, 0.5);
     EXPECT_DOUBLE_EQ(*s.analysis.allowable, 187.5);
-    EXPECT_NEAR(s.forces.centre.dx, 1.952, 1e-6);  // the spec's ΔX for L 20
+    EXPECT_NEAR(s.forces.centre.dx, 1.952, 1e-6);  // the worked example's ΔX for L 20
 
     // Lg = √(3·E·D·δ / σA): E 1.999 × 10^6 kgf/cm² in MPa, D 108 mm, δ = 19.52 mm / 2.
     const LegCrossCheck& c = s.crossCheck;

@@ -58,6 +58,21 @@ class SheetWindowTest : public QObject {
         return f;
     }
 
+    // The square loop of the worked example (L 20, L1 5, B 3, H 2, 108 × 4,
+    // 100 °C), typed but not calculated.
+    form2* typedLoop()
+    {
+        auto* loop = openScreen<form2>(navigator, Screen::SquareLoop);
+        typeInto(loop->cbowj, "108");
+        typeInto(loop->cbobh, "4");
+        typeInto(loop->txtl, "20");
+        typeInto(loop->txtl1, "5");
+        typeInto(loop->txtb, "3");
+        typeInto(loop->txth, "2");
+        typeInto(loop->txtjw, "100");
+        return loop;
+    }
+
     // The link lies in free space: it covers no other control of its frame.
     static void checkLinkCoversNothing(CalculatorWindow* calculator)
     {
@@ -223,16 +238,9 @@ private slots:
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
         QCOMPARE(sheet()->windowTitle(), QStringLiteral("计算书 — Z型补偿"));
 
-        auto* loop = openScreen<form2>(navigator, Screen::SquareLoop);
+        auto* loop = typedLoop();
         QVERIFY(!loop->sheetLink()->isEnabled());
         checkLinkCoversNothing(loop);
-        typeInto(loop->cbowj, "108");
-        typeInto(loop->cbobh, "4");
-        typeInto(loop->txtl, "20");
-        typeInto(loop->txtl1, "5");
-        typeInto(loop->txtb, "3");
-        typeInto(loop->txth, "2");
-        typeInto(loop->txtjw, "100");
         loop->Option2->click();
         {
             ModalCatcher catcher;
@@ -267,14 +275,7 @@ private slots:
     // whose own calculation at that size then shows the sheet's stress.
     void copyBackFillsTheLoopScreensHeightAndWidth()
     {
-        auto* loop = openScreen<form2>(navigator, Screen::SquareLoop);
-        typeInto(loop->cbowj, "108");
-        typeInto(loop->cbobh, "4");
-        typeInto(loop->txtl, "20");
-        typeInto(loop->txtl1, "5");
-        typeInto(loop->txtb, "3");
-        typeInto(loop->txth, "2");
-        typeInto(loop->txtjw, "100");
+        auto* loop = typedLoop();
         QTest::mouseClick(loop->Command1, Qt::LeftButton);
         QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
         SheetWindow* s = sheet();
