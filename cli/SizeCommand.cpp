@@ -29,9 +29,10 @@ QString optionText(Field field) { return QStringLiteral("--") + QString::fromUtf
 QString usageProblem(const CommandOptions& options)
 {
     const QStringList positional = options.positional();
-    if (positional.size() < 2 || positional[1] != QLatin1String("loop"))
-        return positional.size() < 2 ? QStringLiteral("size 后面应为 loop")
-                                     : QStringLiteral("size 只用于 loop，不用于“%1”").arg(positional[1]);
+    if (positional.size() < 2)
+        return QStringLiteral("size 后面应为 loop");
+    if (positional[1] != QLatin1String("loop"))
+        return QStringLiteral("size 只用于 loop，不用于“%1”").arg(positional[1]);
     if (positional.size() > 2)
         return QStringLiteral("多余的参数“%1”").arg(positional[2]);
     for (const char* other : {"output", "format"})
