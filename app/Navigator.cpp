@@ -21,7 +21,7 @@ void Navigator::start() { show(Screen::Splash); }
 
 QWidget* Navigator::show(Screen screen)
 {
-    return registry_.show(static_cast<int>(screen), [this, screen]() -> QWidget* {
+    QWidget* window = registry_.show(static_cast<int>(screen), [this, screen]() -> QWidget* {
         if (ready_ && readyScreen_ == screen) {
             QWidget* window = ready_;
             ready_ = nullptr;
@@ -29,6 +29,9 @@ QWidget* Navigator::show(Screen screen)
         }
         return create(screen);
     });
+    if (screen == Screen::SquareLoop)
+        offerLoopSize();
+    return window;
 }
 
 void Navigator::returnToMenu(QWidget* calculator)
@@ -82,11 +85,28 @@ void Navigator::prepare(Screen screen)
 
 QWidget* Navigator::showSheet(const Calculation& calculation)
 {
-    auto* sheet = static_cast<SheetWindow*>(
-        registry_.show(static_cast<int>(Screen::Sheet), [] { return new SheetWindow; }));
+    auto* sheet = static_cast<SheetWindow*>(registry_.show(static_cast<int>(Screen::Sheet), [this] {
+        auto* window = new SheetWindow;
+        QObject::connect(window, &SheetWindow::loopSizeChosen, window,
+                         [this](const QString& h, const QString& b) { giveLoopSize(h, b); });
+        return window;
+    }));
     if (sheet)
         sheet->showCalculation(calculation);
+    offerLoopSize();
     return sheet;
+}
+
+void Navigator::offerLoopSize() const
+{
+    if (auto* sheet = static_cast<SheetWindow*>(find(Screen::Sheet)))
+        sheet->setLoopScreenOpen(find(Screen::SquareLoop) != nullptr);
+}
+
+void Navigator::giveLoopSize(const QString& h, const QString& b) const
+{
+    if (auto* loop = static_cast<form2*>(find(Screen::SquareLoop)))
+        loop->takeLoopSize(h, b);
 }
 
 QWidget* Navigator::create(Screen screen)
@@ -100,6 +120,8 @@ QWidget* Navigator::create(Screen screen)
         auto* loop = new form2;
         QObject::connect(loop, &form2::chartRequested, loop,
                          [this, loop](const ChartInput& input) { showChart(input, loop); });
+        // Closed, it can no longer take a size from the sheet.
+        QObject::connect(loop, &QObject::destroyed, [this] { offerLoopSize(); });
         return withBackWay(loop);
     }
     case Screen::LBend:

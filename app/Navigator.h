@@ -47,6 +47,10 @@ public:
 
 private:
     QWidget* create(Screen screen);
+    // Tells the sheet whether the square-loop screen is open to take a size.
+    void offerLoopSize() const;
+    // H and B from the sheet into the square-loop screen, when it is open.
+    void giveLoopSize(const QString& h, const QString& b) const;
     // A calculator whose back button brings the menu back in its place and
     // whose sheet opens in the sheet window.
     QWidget* withBackWay(CalculatorWindow* calculator);

@@ -7,6 +7,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/ParserTexts.h"
 #include "cli/SheetCommand.h"
+#include "cli/SizeCommand.h"
 #include "cli/Version.h"
 
 #include <QCoreApplication>
@@ -93,14 +94,20 @@ int runCommandLine(int argc, char* argv[])
         return usageError(QStringLiteral("选项 %1 给了不止一次").arg(option));
     const QStringList positional = options.positional();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("缺少子命令 calc、batch 或 sheet"));
+        return usageError(QStringLiteral("缺少子命令 calc、batch、sheet 或 size"));
+    // The ratio B/H shapes only the square loop sized by the allowable stress.
+    if (options.isSet(QStringLiteral("ratio")) && positional[0] != QLatin1String("size") &&
+        !(positional[0] == QLatin1String("sheet") && positional.value(1) == QLatin1String("loop")))
+        return usageError(QStringLiteral("选项 --ratio 只用于 size loop 和 sheet loop"));
     if (positional[0] == QLatin1String("calc"))
         return runCalc(options);
     if (positional[0] == QLatin1String("batch"))
         return runBatchCommand(options);
     if (positional[0] == QLatin1String("sheet"))
         return runSheet(options);
-    return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch 或 sheet").arg(positional[0]));
+    if (positional[0] == QLatin1String("size"))
+        return runSize(options);
+    return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet 或 size").arg(positional[0]));
 }
 
 }  // namespace natcomp

@@ -2,6 +2,7 @@
 
 #include "cli/Layout.h"
 #include "cli/ScratchFile.h"
+#include "core/analysis/LoopSizing.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialRoad.h"
 #include "core/roads/SquareLoopRoad.h"
@@ -14,6 +15,8 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
+const QString kRatioOption = QStringLiteral("ratio");
+
 // The options of the stress check, their units and descriptions.
 struct StressOption {
     const char* name;
@@ -24,11 +27,11 @@ struct StressOption {
 std::vector<StressOption> stressOptions()
 {
     return {
-        {"radius", "mm", QStringLiteral("calc --json、sheet：弯管半径 R，默认 1.5 倍管道外径")},
-        {"cycles", "N", QStringLiteral("calc --json、sheet：热循环次数 N，默认 %1").arg(kDefaultCycles)},
-        {"allow-cold", "MPa", QStringLiteral("calc --json、sheet：环境温度下的基本许用应力 [σ]c")},
+        {"radius", "mm", QStringLiteral("calc --json、sheet、size：弯管半径 R，默认 1.5 倍管道外径")},
+        {"cycles", "N", QStringLiteral("calc --json、sheet、size：热循环次数 N，默认 %1").arg(kDefaultCycles)},
+        {"allow-cold", "MPa", QStringLiteral("calc --json、sheet、size：环境温度下的基本许用应力 [σ]c")},
         {"allow-hot", "MPa",
-         QStringLiteral("calc --json、sheet：介质温度下的基本许用应力 [σ]h；两者都给才校核应力")},
+         QStringLiteral("calc --json、sheet、size：介质温度下的基本许用应力 [σ]h；两者都给才校核应力")},
     };
 }
 
@@ -45,8 +48,8 @@ std::vector<FieldHelp> fieldHelp()
     return {
         {Field::Tm, "°C", QStringLiteral("介质温度")},
         {Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient))},
-        {Field::L, "m", QStringLiteral("loop：两固定点间距 L")},
-        {Field::L1, "m", QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1")},
+        {Field::L, "m", QStringLiteral("loop、size loop：两固定点间距 L")},
+        {Field::L1, "m", QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1（size loop 不给时补偿器居中）")},
         {Field::L2, "m", QStringLiteral("lbend：臂长 L2；zbend：连接两平行臂的臂长 L2")},
         {Field::L3, "m", QStringLiteral("zbend：臂长 L3")},
         {Field::B, "m", QStringLiteral("loop：补偿器宽 B")},
@@ -55,7 +58,7 @@ std::vector<FieldHelp> fieldHelp()
         {Field::Wall, "mm", QStringLiteral("管道壁厚")},
         {Field::Material, "Q235-A|20|10",
          QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial))},
-        {Field::K, "k", QStringLiteral("loop、chart：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
+        {Field::K, "k", QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
         {Field::Check, "none|spatial|chart",
          QStringLiteral("loop 算出推力后：none 不校核补偿（默认）、spatial 利用空间补偿校核补偿、chart 参看图表")},
         {Field::Dn, "mm",
@@ -94,7 +97,11 @@ QString description()
         "  batch 文件    逐行计算 CSV 或 JSON 文件中的算例（文件为 - 时读标准输入）\n"
         "      [-o 结果文件] [--format csv|json]\n"
         "  sheet 布置    lbend、zbend、loop 或 spatial 的计算书，写成 A4 的 PDF\n"
-        "      与 calc 相同的选项 [--radius R] [--cycles N] [--allow-cold MPa] [--allow-hot MPa] -o 文件.pdf");
+        "      与 calc 相同的选项 [--radius R] [--cycles N] [--allow-cold MPa] [--allow-hot MPa]\n"
+        "      [--ratio B/H（loop）] -o 文件.pdf\n"
+        "  size loop     按许用应力确定方形补偿器的尺寸：最大热应力不超过 σA 的最小 H 与 B\n"
+        "      --tm --l --od --wall --allow-cold --allow-hot [--ta] [--l1] [--material] [--k] [--ratio]\n"
+        "      [--radius] [--cycles] [--json]");
     return text;
 }
 
@@ -116,6 +123,10 @@ QString epilogue()
                "最大应力 max_stress_mpa、截面模量 section_modulus_cm3、许用应力范围 allowable_mpa（--allow-cold\n"
                "与 --allow-hot 都给时才有，否则为 null）和应力结论 stress_verdict。\n"
                "sheet 写出的计算书与窗口中导出的相同，表头只填日期。\n\n"
+               "size loop 与方形补偿器计算书中“按许用应力确定尺寸”一节相同：B = (B/H)·H，H 取 0.01 m 的\n"
+               "整倍数，至多 50 m；不给 --l1 时 L1 = (L − B) / 2。--json 输出 {\"h\",\"b\",\"l1\"（m），\"fx\"（Kgf），\n"
+               "\"max_stress_mpa\",\"at\"（最大应力所在点），\"utilisation\"（σ/σA，百分数）}，\n"
+               "无解时为 {\"message\"}，退出状态 1。\n\n"
                "空间补偿的坐标文本经临时文件传递。命令行的每个进程用自己的临时文件\n"
                "%5\n"
                "（不是窗口的 my.txt），命令结束时删除，所以同时运行的命令互不干扰。\n")
@@ -129,13 +140,16 @@ CommandOptions::CommandOptions()
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.setApplicationDescription(description());
-    parser_.addPositionalArgument(QStringLiteral("calc|batch|sheet"),
-                                  QStringLiteral("子命令：calc 布置、batch 文件，或 sheet 布置"),
-                                  QStringLiteral("calc 布置 | batch 文件 | sheet 布置"));
+    parser_.addPositionalArgument(QStringLiteral("calc|batch|sheet|size"),
+                                  QStringLiteral("子命令：calc 布置、batch 文件、sheet 布置，或 size loop"),
+                                  QStringLiteral("calc 布置 | batch 文件 | sheet 布置 | size loop"));
     for (const FieldHelp& help : fieldHelp())
         parser_.addOption(QCommandLineOption(fromUtf8(fieldName(help.field)), help.description,
                                              fromUtf8(help.valueName)));
-    parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc：输出一个 JSON 对象")));
+    parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc、size：输出一个 JSON 对象")));
+    parser_.addOption(QCommandLineOption(kRatioOption,
+                                         QStringLiteral("size loop、sheet loop：宽高比 B/H，0.25～2，默认 %1").arg(kDefaultShapeRatio),
+                                         QStringLiteral("B/H")));
     for (const StressOption& option : stressOptions())
         parser_.addOption(
             QCommandLineOption(fromUtf8(option.name), option.description, fromUtf8(option.valueName)));
@@ -205,7 +219,7 @@ QStringList CommandOptions::names()
 {
     QStringList all = {QStringLiteral("json"), QStringLiteral("o"),    QStringLiteral("output"),
                        QStringLiteral("format"), QStringLiteral("help"), QStringLiteral("v"),
-                       QStringLiteral("version")};
+                       QStringLiteral("version"), kRatioOption};
     for (std::size_t i = 0; i < kFieldCount; ++i)
         all << fromUtf8(fieldName(static_cast<Field>(i)));
     for (const StressOption& option : stressOptions())

@@ -43,7 +43,8 @@ int runSheet(const CommandOptions& options)
     }
     SheetHeader header;
     header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const SheetContent sheet = makeSheet(*result.calculation, options.stressInput(), header);
+    const SheetContent sheet = makeSheet(*result.calculation, options.stressInput(), header,
+                                         options.value(QStringLiteral("ratio")).toStdString());
     if (!sheet.problem.isEmpty())
         return usageError(sheet.problem);
     if (!exportPdf(sheet, path)) {

@@ -1,5 +1,6 @@
 #include "screens/SheetWindow.h"
 
+#include "core/analysis/LoopSizing.h"
 #include "core/analysis/StressCheck.h"
 #include "core/runtime/NumberText.h"
 #include "screens/SheetView.h"
@@ -96,6 +97,19 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     lblProblem->setAccessibleDescription(QStringLiteral("应力校核输入"));
     stressGrid->addWidget(lblProblem, 2, 0, 1, 4);
 
+    fraSizing = new QGroupBox(QStringLiteral("按许用应力确定尺寸"));
+    auto* sizingGrid = new QGridLayout(fraSizing);
+    txtRatio = addField(sizingGrid, 0, 0, QStringLiteral("宽高比 B/H"));
+    txtRatio->setPlaceholderText(QStringLiteral("默认 0.5（0.25～2）"));
+    lblSizing = new QLabel;
+    lblSizing->setAccessibleDescription(QStringLiteral("按许用应力确定的尺寸"));
+    lblSizing->setWordWrap(true);
+    sizingGrid->addWidget(lblSizing, 0, 2);
+    sizingGrid->setColumnStretch(2, 1);
+    cmdCopyBack = new QPushButton(QStringLiteral("回填 H、B"));
+    cmdCopyBack->setToolTip(QStringLiteral("把 H 与 B 填入方形补偿器计算界面，再按“计算”得该界面的推力与结论"));
+    sizingGrid->addWidget(cmdCopyBack, 0, 3);
+
     view = new SheetView;
     auto* scroll = new QScrollArea;
     scroll->setWidget(view);
@@ -113,10 +127,12 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(fraStress);
+    layout->addWidget(fraSizing);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
-    for (QLineEdit* box : {txtProject, txtLine, txtAuthor, txtDate, txtRadius, txtCycles, txtAllowCold, txtAllowHot})
+    for (QLineEdit* box :
+         {txtProject, txtLine, txtAuthor, txtDate, txtRadius, txtCycles, txtAllowCold, txtAllowHot, txtRatio})
         connect(box, &QLineEdit::textChanged, this, &SheetWindow::refresh);
     connect(txtProject, &QLineEdit::textEdited, this, [this](const QString& text) { settings_.setProject(text); });
     connect(txtLine, &QLineEdit::textEdited, this, [this](const QString& text) { settings_.setLine(text); });
@@ -128,6 +144,7 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     connect(cmdPdf, &QPushButton::clicked, this, &SheetWindow::askPdf);
     connect(cmdPrint, &QPushButton::clicked, this, &SheetWindow::print);
     connect(cmdCopy, &QPushButton::clicked, this, &SheetWindow::copy);
+    connect(cmdCopyBack, &QPushButton::clicked, this, [this] { emit loopSizeChosen(sizedH_, sizedB_); });
 
     resize(820, 900);
     restoreGeometry(settings_.geometry());
@@ -140,6 +157,7 @@ void SheetWindow::showCalculation(const Calculation& calculation)
     const std::optional<PipeTexts> pipe = pipeTexts(calculation);
     pipe_ = pipe.value_or(PipeTexts{});
     fraStress->setVisible(pipe.has_value());
+    fraSizing->setVisible(std::holds_alternative<SquareLoopCalculation>(calculation));
     txtRadius->clear();
     txtCycles->clear();
     if (pipe) {
@@ -166,14 +184,47 @@ void SheetWindow::refresh()
     if (!calculation_)
         return;
     const SheetHeader header{txtProject->text(), txtLine->text(), txtAuthor->text(), txtDate->text()};
-    content_ = makeSheet(*calculation_, stressInput(), header);
+    content_ = makeSheet(*calculation_, stressInput(), header, txtRatio->text().toStdString());
     view->setContent(content_);
-    lblProblem->setText(content_.problem);
-    lblProblem->setVisible(!content_.problem.isEmpty());
-    // A sheet with a bad field of the stress check is not handed on.
+    // A bad ratio shows beside the ratio, in the sizing's own line.
+    const bool badRatio = content_.sizing && !content_.sizing->ratio.message.empty();
+    lblProblem->setText(badRatio ? QString() : content_.problem);
+    lblProblem->setVisible(!lblProblem->text().isEmpty());
+    // A sheet with a bad field of the stress check or a bad ratio is not handed on.
     const bool complete = content_.problem.isEmpty();
     for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})
         button->setEnabled(complete);
+    refreshSizing();
+}
+
+void SheetWindow::refreshSizing()
+{
+    sizedH_.clear();
+    sizedB_.clear();
+    if (const std::optional<LoopSizing>& s = content_.sizing) {
+        if (s->message.empty()) {
+            sizedH_ = qText(formatGeneral(s->h));
+            sizedB_ = qText(formatGeneral(s->b));
+            const PlaneAnalysis& a = s->analysis;
+            lblSizing->setText(QStringLiteral("H = %1 m，B = %2 m：σ = %3 MPa（%4），σ/σA = %5 %")
+                                   .arg(sizedH_, sizedB_, fixedText(a.maxStress, 2),
+                                        qText(a.points[a.largestStress].point.name), fixedText(*a.utilisation, 1)));
+            lblSizing->setStyleSheet(QString());
+        } else {
+            QString text = qText(s->message);
+            if (s->message == kStressNotChecked)
+                text += QStringLiteral("（须输入 [σ]c 与 [σ]h）");
+            lblSizing->setText(text);
+            lblSizing->setStyleSheet(QStringLiteral("color: #ff0000;"));
+        }
+    }
+    cmdCopyBack->setEnabled(loopScreenOpen_ && !sizedH_.isEmpty());
+}
+
+void SheetWindow::setLoopScreenOpen(bool open)
+{
+    loopScreenOpen_ = open;
+    cmdCopyBack->setEnabled(loopScreenOpen_ && !sizedH_.isEmpty());
 }
 
 bool SheetWindow::exportTo(const QString& path)

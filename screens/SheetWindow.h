@@ -33,6 +33,9 @@ public:
     const SheetContent& content() const { return content_; }
     // Writes the PDF; a message box tells when the file cannot be written.
     bool exportTo(const QString& path);
+    // Whether the square-loop screen is open to take a size: the button
+    // that copies H and B back works only then.
+    void setLoopScreenOpen(bool open);
 
     QLineEdit* txtProject;
     QLineEdit* txtLine;
@@ -44,6 +47,10 @@ public:
     QLineEdit* txtAllowCold;
     QLineEdit* txtAllowHot;
     QLabel* lblProblem;
+    QGroupBox* fraSizing;
+    QLineEdit* txtRatio;
+    QLabel* lblSizing;
+    QPushButton* cmdCopyBack;
     SheetView* view;
     QPushButton* cmdPdf;
     QPushButton* cmdPrint;
@@ -56,11 +63,17 @@ public:
         QString ambient;
     };
 
+signals:
+    // H and B of the loop sized by the allowable stress range, as the texts
+    // to type into the square-loop screen.
+    void loopSizeChosen(const QString& h, const QString& b);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void refresh();
+    void refreshSizing();
     StressInput stressInput() const;
     void askPdf();
     void print();
@@ -69,6 +82,9 @@ private:
     PipeTexts pipe_;
     SheetContent content_;
     SheetSettings settings_;
+    bool loopScreenOpen_ = false;
+    QString sizedH_;  // empty when no size was found
+    QString sizedB_;
 };
 
 }  // namespace natcomp

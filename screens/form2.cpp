@@ -111,6 +111,14 @@ form2::form2()
 
 int form2::pictureBand() const { return Frame2->y(); }
 
+void form2::takeLoopSize(const QString& h, const QString& b)
+{
+    txth->setText(h);
+    txtb->setText(b);
+    raise();
+    activateWindow();
+}
+
 SquareLoopInput form2::input() const
 {
     const LoopOption option = Option2->isChecked()   ? LoopOption::SpatialCheck

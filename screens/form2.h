@@ -70,6 +70,10 @@ public:
     // result, an option or a button.
     int pictureBand() const;
 
+    // Types a loop's height and width into txth and txtb and comes to the
+    // front; the next calculation uses them.
+    void takeLoopSize(const QString& h, const QString& b);
+
 signals:
     // The chart of loop sizes is to open beside this screen with its texts
     // (or, while it is open, only come to the front).

@@ -1,6 +1,7 @@
 #include "sheet/CalculationSheet.h"
 
 #include "core/analysis/LayoutAnalysis.h"
+#include "core/analysis/LoopSizing.h"
 #include "core/runtime/NumberText.h"
 #include "sheet/PlaneSheet.h"
 #include "sheet/SpatialSheet.h"
@@ -91,7 +92,7 @@ QString optionCaption(LoopOption option)
     return QString();
 }
 
-PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput& stress)
+PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput& stress, const std::string& ratio)
 {
     const SquareLoopInput& in = c.input;
     const SquareLoopResult& r = c.result;
@@ -126,19 +127,21 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
     data.basis = r.basis;
     data.symmetricLoop = true;
     data.analysis = analyseSquareLoop(r, stress);
+    data.sizing = sizeSquareLoop(loopSizingInput(in, stress, ratio));
     return data;
 }
 
 }  // namespace
 
-SheetContent makeSheet(const Calculation& calculation, const StressInput& stress, const SheetHeader& header)
+SheetContent makeSheet(const Calculation& calculation, const StressInput& stress, const SheetHeader& header,
+                       const std::string& shapeRatio)
 {
     if (const auto* c = std::get_if<LBendCalculation>(&calculation))
         return planeSheet(lBendData(*c, stress), header);
     if (const auto* c = std::get_if<ZBendCalculation>(&calculation))
         return planeSheet(zBendData(*c, stress), header);
     if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
-        return planeSheet(squareLoopData(*c, stress), header);
+        return planeSheet(squareLoopData(*c, stress, shapeRatio), header);
     return spatialSheet(std::get<SpatialCalculation>(calculation), header);
 }
 

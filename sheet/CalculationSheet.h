@@ -5,11 +5,15 @@
 #include "sheet/SheetContent.h"
 #include "sheet/SheetParts.h"
 
+#include <string>
+
 namespace natcomp {
 
 // The calculation sheet of a screen's calculation, with the stress check's
-// inputs and the header as typed on the sheet.
-SheetContent makeSheet(const Calculation& calculation, const StressInput& stress, const SheetHeader& header);
+// inputs, the header and, for the square loop, the shape ratio B/H of its
+// sizing by the allowable stress range, as typed on the sheet.
+SheetContent makeSheet(const Calculation& calculation, const StressInput& stress, const SheetHeader& header,
+                       const std::string& shapeRatio = {});
 
 // The short name of the calculation's layout, for window titles and files.
 QString layoutName(const Calculation& calculation);

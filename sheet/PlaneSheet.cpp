@@ -2,6 +2,7 @@
 
 #include "core/analysis/Units.h"
 #include "sheet/MaterialSection.h"
+#include "sheet/SizingSection.h"
 
 namespace natcomp {
 
@@ -183,6 +184,8 @@ SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header)
 
     writeMoments(writer, data);
     writeStressCheck(writer, data);
+    if (data.sizing)
+        writeSizingSection(writer, *data.sizing);
 
     writer.section(QStringLiteral("计算假定"));
     writer.paragraph(QStringLiteral("按弹性中心法计算；计算推力时弯头按尖角考虑；全线温度均匀，由环境温度升至介质温度；"
@@ -190,6 +193,9 @@ SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header)
     writer.paragraph(QStringLiteral("注：弯头柔性未计入推力（推力保持为偏于保守的数值），仅以应力增强系数 i 计入弯头处的应力。"));
     SheetContent content = writer.take();
     content.problem = qText(data.analysis.message);
+    if (content.problem.isEmpty() && data.sizing)
+        content.problem = qText(data.sizing->ratio.message);
+    content.sizing = data.sizing;
     return content;
 }
 

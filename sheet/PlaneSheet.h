@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/analysis/LoopSizing.h"
 #include "core/analysis/PlaneAnalysis.h"
 #include "core/roads/ThrustBasis.h"
 #include "sheet/SheetContent.h"
 #include "sheet/SheetParts.h"
 
+#include <optional>
 #include <string>
 
 namespace natcomp {
@@ -22,6 +24,7 @@ struct PlaneSheetData {
     ThrustBasis basis;
     bool symmetricLoop = false;  // the square loop: only Ls, xc, yc, Ix and ΔX are formed
     PlaneAnalysis analysis;
+    std::optional<LoopSizing> sizing;  // the square loop: its size by the allowable stress range
 };
 
 SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header);

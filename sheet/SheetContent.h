@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/analysis/LoopSizing.h"
 #include "sheet/LayoutPicture.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace natcomp {
 
@@ -40,6 +43,7 @@ struct SheetContent {
     QList<SheetBlock> blocks;
     LayoutPicture picture;  // drawn where the Picture block stands
     QString problem;        // the bad field of the stress check, named; empty when there is none
+    std::optional<LoopSizing> sizing;  // the square loop's size by the allowable stress range, as written
 };
 
 }  // namespace natcomp

@@ -10,11 +10,6 @@ namespace natcomp {
 
 namespace {
 
-bool isBlankText(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
 // A field of the check: nothing when left empty, else its number, or the
 // message when it is not a finite number greater than zero.
 struct Field {

@@ -37,6 +37,15 @@ inline constexpr const char* kAllowColdNotPositive = "许用应力[σ]c必须大
 inline constexpr const char* kAllowHotWrong = "许用应力[σ]h数据有误";
 inline constexpr const char* kAllowHotNotPositive = "许用应力[σ]h必须大于0";
 
+// The sizing of the square loop by the allowable stress range (without σA
+// it says "未校核应力", the stress check's own text).
+inline constexpr const char* kRatioWrong = "宽高比B/H数据有误";
+inline constexpr const char* kRatioOutOfBounds = "宽高比B/H应在0.25至2之间";
+inline constexpr const char* kSizingNoRoom = "L1 过长：2·L1 + B 大于 L，放不下方形补偿器";
+inline constexpr const char* kSizingDoesNotFit = "在固定点间距 L 内放不下满足许用应力的方形补偿器";
+inline constexpr const char* kSizingBeyondLimit = "在 50 m 以内无满足许用应力的方形补偿器";
+inline constexpr const char* kSizingNotFalling = "应力未随补偿器增大而减小，无法按许用应力确定尺寸";
+
 // The loop chart writes its own wording into its figure, not a box.
 inline constexpr const char* kChartNoTemperatureData = "无相关温度数据";
 

@@ -27,6 +27,18 @@ double criterion(const CompensationCheck& check, double nominalDiameter)
 
 }  // namespace
 
+PipeConditions loopConditions(const MaterialProperties& material, double outsideDiameter, double wallThickness,
+                              double k, double tMedium, double tAmbient)
+{
+    return {material,
+            outsideDiameter,
+            wallThickness,
+            pipeSection(outsideDiameter, wallThickness),
+            unitElongation(tMedium, tAmbient, material.alpha) * k,
+            tMedium,
+            tAmbient};
+}
+
 Forces loopThrust(const LoopSize& size, const PipeConditions& pipe)
 {
     return fxtuili(size.l1, size.h, size.b, size.l, static_cast<float>(pipe.tMedium),
@@ -60,8 +72,7 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     if (span > *lSingle)
         return failure<SquareLoopResult>(messages::kSpanWrong);
 
-    const PipeConditions pipe{
-        material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha) * k, tMedium, tAmbient};
+    const PipeConditions pipe = loopConditions(material, d, s, k, tMedium, tAmbient);
     const LoopSize size{*l1Single, *hSingle, *bSingle, *lSingle, k};
     const Forces forces = loopThrust(size, pipe);
     if (!showable(forces.fx))

@@ -116,6 +116,8 @@ std::optional<double> parseNumber(const std::string& text)
     return parts.negative ? -value : value;
 }
 
+bool isBlankText(const std::string& text) { return std::all_of(text.begin(), text.end(), isBlank); }
+
 std::optional<float> toSingle(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())

@@ -10,6 +10,10 @@ namespace natcomp {
 // ("12", "12.", ".5"), an optional exponent, optional blanks.
 bool isNumericText(const std::string& text);
 
+// True when the text is empty or holds only blanks (space, tab): a field
+// left empty.
+bool isBlankText(const std::string& text);
+
 // Reads a numeric text; the point is always ".". A magnitude beyond the
 // double range reads as infinity, one below it as zero. Nothing for a text
 // that fails isNumericText.

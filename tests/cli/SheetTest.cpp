@@ -2,34 +2,16 @@
 // case as an A4 PDF that holds its figures as text, without a display.
 
 #include "support/NatcompProcess.h"
+#include "support/PdfText.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-// The text a poppler tool prints for a PDF (pdftotext, pdfinfo).
-QString popplerText(const char* tool, const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-    if (program.isEmpty())
-        return QStringLiteral("%1 is missing (Debian package poppler-utils)").arg(QString::fromLatin1(tool));
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfText(const QString& path)
-{
-    return popplerText("pdftotext", {"-enc", "UTF-8", path, "-"}).remove(QRegularExpression(QStringLiteral("\\s")));
-}
 
 const QStringList kLBend = {"sheet", "lbend", "--tm", "100", "--l1", "4", "--l2", "6", "--od", "108", "--wall", "4"};
 

@@ -58,6 +58,21 @@ class SheetWindowTest : public QObject {
         return f;
     }
 
+    // The square loop of the worked example (L 20, L1 5, B 3, H 2, 108 × 4,
+    // 100 °C), typed but not calculated.
+    form2* typedLoop()
+    {
+        auto* loop = openScreen<form2>(navigator, Screen::SquareLoop);
+        typeInto(loop->cbowj, "108");
+        typeInto(loop->cbobh, "4");
+        typeInto(loop->txtl, "20");
+        typeInto(loop->txtl1, "5");
+        typeInto(loop->txtb, "3");
+        typeInto(loop->txth, "2");
+        typeInto(loop->txtjw, "100");
+        return loop;
+    }
+
     // The link lies in free space: it covers no other control of its frame.
     static void checkLinkCoversNothing(CalculatorWindow* calculator)
     {
@@ -223,16 +238,9 @@ private slots:
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
         QCOMPARE(sheet()->windowTitle(), QStringLiteral("计算书 — Z型补偿"));
 
-        auto* loop = openScreen<form2>(navigator, Screen::SquareLoop);
+        auto* loop = typedLoop();
         QVERIFY(!loop->sheetLink()->isEnabled());
         checkLinkCoversNothing(loop);
-        typeInto(loop->cbowj, "108");
-        typeInto(loop->cbobh, "4");
-        typeInto(loop->txtl, "20");
-        typeInto(loop->txtl1, "5");
-        typeInto(loop->txtb, "3");
-        typeInto(loop->txth, "2");
-        typeInto(loop->txtjw, "100");
         loop->Option2->click();
         {
             ModalCatcher catcher;
@@ -261,6 +269,65 @@ private slots:
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
         QVERIFY(text.contains(QStringLiteral("U\t5\tm")));
         QVERIFY(text.contains(QStringLiteral("L − U\t2\tm")));
+    }
+
+    // The loop sized on its sheet goes back into the square-loop screen,
+    // whose own calculation at that size then shows the sheet's stress.
+    void copyBackFillsTheLoopScreensHeightAndWidth()
+    {
+        auto* loop = typedLoop();
+        QTest::mouseClick(loop->Command1, Qt::LeftButton);
+        QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
+        SheetWindow* s = sheet();
+        QVERIFY(s);
+        QVERIFY(s->fraSizing->isVisible());
+        QCOMPARE(s->fraSizing->title(), QStringLiteral("按许用应力确定尺寸"));
+        typeInto(s->txtAllowHot, "");  // another test may have left one in the settings
+        QCOMPARE(s->lblSizing->text(), QStringLiteral("未校核应力（须输入 [σ]c 与 [σ]h）"));
+        QVERIFY(!s->cmdCopyBack->isEnabled());
+
+        typeInto(s->txtAllowCold, "125");
+        typeInto(s->txtAllowHot, "125");
+        QCOMPARE(s->lblSizing->text(), QStringLiteral("H = 1.53 m，B = 0.765 m：σ = 187.13 MPa（C2），σ/σA = 99.8 %"));
+        QVERIFY(sheetCopy(s).contains(QStringLiteral("补偿器高 H\t1.53\tm")));
+        QVERIFY(s->cmdCopyBack->isEnabled());
+
+        // A ratio out of bounds is told beside it and leaves nothing to copy.
+        typeInto(s->txtRatio, "3");
+        QCOMPARE(s->lblSizing->text(), QStringLiteral("宽高比B/H应在0.25至2之间"));
+        QVERIFY(!s->lblProblem->isVisible());
+        QVERIFY(!s->cmdCopyBack->isEnabled());
+        typeInto(s->txtRatio, "");
+
+        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
+        QCOMPARE(loop->txth->text(), QStringLiteral("1.53"));
+        QCOMPARE(loop->txtb->text(), QStringLiteral("0.765"));
+        QCOMPARE(loop->txtl1->text(), QStringLiteral("5"));
+        QTRY_VERIFY(loop->isActiveWindow());
+
+        QTest::mouseClick(loop->Command1, Qt::LeftButton);
+        QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
+        const QString text = sheetCopy(s);
+        QVERIFY(text.contains(QStringLiteral("187.13")));
+        QVERIFY(text.contains(QStringLiteral("应力合格")));
+        QVERIFY(text.contains(QStringLiteral("推力 Fx\t%1\tKgf").arg(loop->lbljg->text())));
+
+        // Closed, the screen takes no size.
+        loop->close();
+        QTRY_VERIFY(!s->cmdCopyBack->isEnabled());
+        s->activateWindow();
+        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);  // disabled: nothing happens
+
+        // Reopened, it takes it again.
+        loop = openScreen<form2>(navigator, Screen::SquareLoop);
+        QVERIFY(s->cmdCopyBack->isEnabled());
+        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
+        QCOMPARE(loop->txth->text(), QStringLiteral("1.53"));
+        QCOMPARE(loop->txtb->text(), QStringLiteral("0.765"));
+
+        // Another layout's sheet has no sizing.
+        calculatedLBend()->sheetAction()->trigger();
+        QVERIFY(!s->fraSizing->isVisible());
     }
 
     void linkOfTheLBendCoversNothing() { checkLinkCoversNothing(openScreen<Form3>(navigator, Screen::LBend)); }

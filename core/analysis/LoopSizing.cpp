@@ -1,0 +1,221 @@
+#include "core/analysis/LoopSizing.h"
+
+#include "core/analysis/LayoutAnalysis.h"
+#include "core/analysis/StepSearch.h"
+#include "core/analysis/Units.h"
+#include "core/roads/Failure.h"
+#include "core/roads/Messages.h"
+#include "core/roads/RoadOpening.h"
+#include "core/runtime/NumberText.h"
+
+#include <cmath>
+
+namespace natcomp {
+
+namespace {
+
+// A length as the screen would read its general text form.
+double asTyped(double metres) { return *parseNumber(formatGeneral(metres)); }
+
+// A run of the loop in metres and as fxtuili takes it.
+struct Run {
+    double metres = 0;
+    float single = 0;
+};
+
+// The loop in the middle of the span: L1 = (L − B) / 2, held shorter by the
+// least amount where single precision would put 2·L1 + B beyond L. B ≤ L.
+Run middleRun(double l, double b, float lSingle, float bSingle)
+{
+    const double metres = asTyped((l - b) / 2);
+    float single = static_cast<float>(metres);
+    if (!(2 * single + bSingle > lSingle))
+        return {metres, single};
+    single = (lSingle - bSingle) / 2;
+    while (single > 0 && 2 * single + bSingle > lSingle)
+        single = std::nextafter(single, 0.0f);
+    return {asTyped(single), single};
+}
+
+// One loop height of the search, H = n × 0.01 m.
+struct Candidate {
+    bool fits = false;
+    double h = 0;
+    double b = 0;
+    double l1 = 0;
+    LoopSize size;
+};
+
+// The loops of one sizing: the span, the ratio and the pipe stay; H varies.
+class Sizer {
+public:
+    Sizer(double l, std::optional<double> l1, double k, double ratio, const PipeConditions& pipe,
+          const StressInput& stress)
+        : l_(l), l1_(l1), k_(k), ratio_(ratio), pipe_(pipe), stress_(stress)
+    {
+    }
+
+    Candidate candidate(int steps) const
+    {
+        Candidate c;
+        c.h = asTyped(static_cast<double>(steps) / kHeightStepsPerMetre);
+        c.b = asTyped(ratio_ * c.h);
+        const float lSingle = static_cast<float>(l_);
+        const float bSingle = static_cast<float>(c.b);
+        Run run;
+        if (l1_) {
+            run = {*l1_, static_cast<float>(*l1_)};
+            c.fits = !(2 * run.single + bSingle > lSingle);  // as the screen checks the span
+        } else {
+            c.fits = c.b <= l_;
+            if (c.fits)
+                run = middleRun(l_, c.b, lSingle, bSingle);
+        }
+        c.l1 = run.metres;
+        c.size = {run.single, static_cast<float>(c.h), bSingle, lSingle, k_};
+        return c;
+    }
+
+    PlaneAnalysis stressOf(const Candidate& c) const { return squareLoopStress(c.size, pipe_, stress_); }
+
+    // The most steps whose loop still fits the span (fitting falls off as
+    // the loop widens), at most 50 m; 0 when none does.
+    int largestFitting() const
+    {
+        if (candidate(kLargestHeightSteps).fits)
+            return kLargestHeightSteps;
+        int fits = 0;
+        int doesNot = kLargestHeightSteps;
+        while (doesNot - fits > 1) {
+            const int mid = fits + (doesNot - fits) / 2;
+            (candidate(mid).fits ? fits : doesNot) = mid;
+        }
+        return fits;
+    }
+
+    const PipeConditions& pipe() const { return pipe_; }
+
+private:
+    double l_;
+    std::optional<double> l1_;
+    double k_;
+    double ratio_;
+    PipeConditions pipe_;
+    StressInput stress_;
+};
+
+LegCrossCheck crossCheckOf(const PipeConditions& pipe, const Forces& forces, double allowable)
+{
+    LegCrossCheck check;
+    check.modulus = pipe.material.modulus * 1e6 * kMpaPerKgfCm2;
+    check.diameter = pipe.outsideDiameter;
+    check.elongation = std::fabs(forces.centre.dx) * 10;
+    check.deflection = check.elongation / 2;
+    check.legLength = std::sqrt(3 * check.modulus * check.diameter * check.deflection / allowable) / 1000;
+    return check;
+}
+
+}  // namespace
+
+LoopSizingInput loopSizingInput(const SquareLoopInput& loop, const StressInput& stress, const std::string& ratio)
+{
+    return {loop.l,        loop.l1,   loop.coldSpring, loop.medium, loop.ambient,
+            loop.diameter, loop.wall, loop.material,   stress,      ratio};
+}
+
+ShapeRatio readShapeRatio(const std::string& text)
+{
+    ShapeRatio ratio;
+    if (isBlankText(text))
+        return ratio;
+    ratio.typed = true;
+    const std::optional<double> value = parseNumber(text);
+    if (!value)
+        ratio.message = messages::kRatioWrong;
+    else if (!(*value >= kSmallestShapeRatio && *value <= kLargestShapeRatio))
+        ratio.message = messages::kRatioOutOfBounds;
+    else
+        ratio.value = *value;
+    return ratio;
+}
+
+LoopSizing sizeSquareLoop(const LoopSizingInput& in)
+{
+    // An empty L1 puts the loop in the middle: only a typed one is tested.
+    const bool middle = isBlankText(in.l1);
+    const auto opening = openRoad<7>(
+        {in.l, middle ? std::string("0") : in.l1, in.coldSpring, in.medium, in.ambient, in.diameter, in.wall},
+        in.medium, in.material);
+    if (!opening.message.empty())
+        return failure<LoopSizing>(opening.message);
+    const auto [l, l1, k, tMedium, tAmbient, d, s] = opening.numbers;
+    if (!(l > 0) || !(l1 >= 0))
+        return failure<LoopSizing>(messages::kLengthWrong);
+    if (!pipeSizeValid(d, s))
+        return failure<LoopSizing>(messages::kPipeSizeWrong);
+    if (!toSingle(l) || !toSingle(l1) || !toSingle(tMedium) || !toSingle(tAmbient))
+        return failure<LoopSizing>(messages::kNumberOutOfRange);
+
+    LoopSizing sizing;
+    sizing.middle = middle;
+    sizing.ratio = readShapeRatio(in.ratio);
+    // From here on a message keeps the ratio as read.
+    const auto fail = [&sizing](const std::string& message) {
+        sizing.message = message;
+        return sizing;
+    };
+    if (!sizing.ratio.message.empty())
+        return fail(sizing.ratio.message);
+    const StressReading reading = readStressInput(in.stress, d);
+    if (!reading.message.empty())
+        return fail(reading.message);
+    const StressParameters& p = reading.parameters;
+    if (!p.allowCold || !p.allowHot)
+        return fail(kStressNotChecked);
+    const double allowable = allowableRange(rangeReduction(p.cycles), *p.allowCold, *p.allowHot);
+
+    const Sizer sizer(l, middle ? std::nullopt : std::optional(l1), k, sizing.ratio.value,
+                      loopConditions(opening.material, d, s, k, tMedium, tAmbient), in.stress);
+    const int fitting = sizer.largestFitting();
+    if (fitting == 0)
+        return fail(middle ? messages::kSizingDoesNotFit : messages::kSizingNoRoom);
+
+    std::string problem;
+    const StepSearch search = searchSmallestSteps(
+        fitting, allowable, [&sizer, &problem](int steps) -> std::optional<double> {
+            const PlaneAnalysis a = sizer.stressOf(sizer.candidate(steps));
+            if (!a.message.empty()) {
+                problem = a.message;
+                return std::nullopt;
+            }
+            return a.maxStress;
+        });
+    switch (search.outcome) {
+    case StepSearch::Outcome::Found:
+        break;
+    case StepSearch::Outcome::NoneWithin:
+        return fail(fitting < kLargestHeightSteps ? messages::kSizingDoesNotFit : messages::kSizingBeyondLimit);
+    case StepSearch::Outcome::NotFalling:
+        return fail(messages::kSizingNotFalling);
+    case StepSearch::Outcome::Stopped:
+        return fail(problem);
+    }
+
+    const Candidate found = sizer.candidate(search.steps);
+    const Forces forces = loopThrust(found.size, sizer.pipe());
+    const LegCrossCheck crossCheck = crossCheckOf(sizer.pipe(), forces, allowable);
+    if (!std::isfinite(forces.fx) || !std::isfinite(crossCheck.legLength))
+        return fail(messages::kNumberOutOfRange);
+    sizing.h = found.h;
+    sizing.b = found.b;
+    sizing.l1 = found.l1;
+    sizing.size = found.size;
+    sizing.pipe = sizer.pipe();
+    sizing.forces = forces;
+    sizing.analysis = sizer.stressOf(found);
+    sizing.lowerStress = search.lowerStress;
+    sizing.crossCheck = crossCheck;
+    return sizing;
+}
+
+}  // namespace natcomp
