@@ -14,6 +14,24 @@
 
 namespace natcomp {
 
+namespace {
+
+// Why the stress check's options do not belong to this command, or an
+// empty text: they serve the plane layouts, and calc only with --json.
+QString stressOptionMisplaced(const CommandOptions& options, const LayoutSpec& spec)
+{
+    const QString option = options.firstStressOption();
+    if (option.isEmpty())
+        return {};
+    if (spec.layout == Layout::Spatial || spec.layout == Layout::Chart)
+        return QStringLiteral("%1 不用选项 %2").arg(QString::fromUtf8(spec.name), option);
+    if (options.positional().value(0) == QLatin1String("calc") && !options.json())
+        return QStringLiteral("选项 %1 只用于 calc --json 和 sheet").arg(option);
+    return {};
+}
+
+}  // namespace
+
 std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const QString& layoutName)
 {
     const LayoutSpec* spec = layoutNamed(layoutName.toStdString());
@@ -26,19 +44,9 @@ std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const
     std::variant<Case, CaseProblem> made = makeCase(*spec, options.fieldTexts());
     if (const auto* problem = std::get_if<CaseProblem>(&made))
         return QString::fromStdString(problemText(RowPlace{}, *problem));
+    if (const QString stress = stressOptionMisplaced(options, *spec); !stress.isEmpty())
+        return stress;
     return std::get<Case>(std::move(made));
-}
-
-QString stressOptionMisplaced(const CommandOptions& options, const LayoutSpec& spec)
-{
-    const QString option = options.firstStressOption();
-    if (option.isEmpty())
-        return {};
-    if (spec.layout == Layout::Spatial || spec.layout == Layout::Chart)
-        return QStringLiteral("%1 不用选项 %2").arg(QString::fromUtf8(spec.name), option);
-    if (options.positional().value(0) == QLatin1String("calc") && !options.json())
-        return QStringLiteral("选项 %1 只用于 calc --json 和 sheet").arg(option);
-    return {};
 }
 
 int runCalc(const CommandOptions& options)
@@ -55,8 +63,6 @@ int runCalc(const CommandOptions& options)
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
     const Case& c = std::get<Case>(made);
-    if (const QString stress = stressOptionMisplaced(options, *c.spec); !stress.isEmpty())
-        return usageError(stress);
 
     const ScratchFile scratch;
     const CaseResult result =

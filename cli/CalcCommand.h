@@ -11,12 +11,9 @@ namespace natcomp {
 
 // The case that the input options give for a layout, or the reason for a
 // usage error: an unknown layout, an option the layout does not use, a
-// required option left out, a check of no known name.
+// required option left out, a check of no known name, an option of the
+// stress check where it does not belong.
 std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const QString& layoutName);
-
-// Why the stress check's options do not belong to this command, or an
-// empty text: they serve the plane layouts, and calc only with --json.
-QString stressOptionMisplaced(const CommandOptions& options, const LayoutSpec& spec);
 
 // natcomp calc <layout> <options> [--json]: one case, its results as the
 // screen shows them (or one JSON object, with the analysis of a plane

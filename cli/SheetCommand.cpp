@@ -32,8 +32,6 @@ int runSheet(const CommandOptions& options)
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
     const Case& c = std::get<Case>(made);
-    if (const QString stress = stressOptionMisplaced(options, *c.spec); !stress.isEmpty())
-        return usageError(stress);
 
     const ScratchFile scratch;
     const CaseResult result = runCase(c, scratch.path(), KeepCalculation::Yes);
