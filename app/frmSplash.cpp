@@ -6,7 +6,8 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QIcon>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -105,6 +106,9 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
     if (watched == Frame1 && event->type() == QEvent::Paint && warmed_ < 0) {
         warmed_ = 0;
         QTimer::singleShot(0, this, &frmSplash::warmUpNext);
+        // The windows' icon (the taskbar's) loads its image engine: after
+        // the first frame too, and whether or not the splash stays.
+        QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/natcomp.svg"))); });
     }
     // A click counts on the free area of the frame only. Clicks on a label
     // reach the frame as well (labels pass them on), so the place decides.

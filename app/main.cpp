@@ -4,7 +4,6 @@
 #include "shell/Application.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace {
 
@@ -13,9 +12,8 @@ int runWindows(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("natcomp"));
-    // The taskbar shows the program's own icon, and a desktop that matches
-    // windows to their desktop entry finds natcomp.desktop.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/natcomp.svg")));
+    // A desktop that matches windows to their desktop entry finds
+    // natcomp.desktop (the splash gives the windows their icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("natcomp"));
     natcomp::prepareApplication();
     natcomp::startBenchmarkIfAsked();
