@@ -274,13 +274,7 @@ private slots:
         auto* f = qobject_cast<form2*>(open(Screen::SquareLoop));
         ModalCatcher catcher;
         QTest::mouseClick(f->Command1, Qt::LeftButton);  // 数据有误
-        typeInto(f->cbowj, "108");
-        typeInto(f->cbobh, "4");
-        typeInto(f->txtl, "20");
-        typeInto(f->txtl1, "5");
-        typeInto(f->txtb, "3");
-        typeInto(f->txth, "2");
-        typeInto(f->txtjw, "100");
+        typeWorkedLoop(f);
         f->Option2->click();
         catcher.queueInput(QStringLiteral("100"));
         QTest::mouseClick(f->Command1, Qt::LeftButton);

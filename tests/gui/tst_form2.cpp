@@ -24,18 +24,6 @@ class Form2Test : public QObject {
 
     form2* open() { return openScreen<form2>(navigator, Screen::SquareLoop); }
 
-    // The worked example: 108 × 4 "Q235-A", 100 °C against 20 °C, L 20, L1 5, B 3, H 2.
-    static void typeExample(form2* f)
-    {
-        typeInto(f->cbowj, "108");
-        typeInto(f->cbobh, "4");
-        typeInto(f->txtl, "20");
-        typeInto(f->txtl1, "5");
-        typeInto(f->txtb, "3");
-        typeInto(f->txth, "2");
-        typeInto(f->txtjw, "100");
-    }
-
     frmtb* chart() const { return qobject_cast<frmtb*>(navigator.find(Screen::Chart)); }
 
 private slots:
@@ -105,7 +93,7 @@ private slots:
         QCOMPARE(catcher.seen[0].title, QStringLiteral("自然补偿"));
         QVERIFY(!catcher.seen[0].hasIcon);
 
-        typeExample(f);
+        typeWorkedLoop(f);
         QTest::keyClick(f->txtjw, Qt::Key_Return);
         QCOMPARE(f->lbljg->text(), QStringLiteral("60.1904916072227"));
         QCOMPARE(f->lblew->text(), QStringLiteral("未校核补偿！！"));
@@ -130,7 +118,7 @@ private slots:
     void nominalDiameterIsAskedUntilAccepted()
     {
         form2* f = open();
-        typeExample(f);
+        typeWorkedLoop(f);
         f->Option2->click();
         ModalCatcher catcher;
         catcher.queueInput(std::nullopt);  // cancelled
@@ -173,7 +161,7 @@ private slots:
     void chartOpensBesideAndStaysAsItWasComputed()
     {
         form2* f = open();
-        typeExample(f);
+        typeWorkedLoop(f);
         typeInto(f->txtjw, "200");
         f->Option3->click();
         QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -271,7 +259,7 @@ private slots:
     void chartSurvivesTheBackButton()
     {
         form2* f = open();
-        typeExample(f);
+        typeWorkedLoop(f);
         f->Option3->click();
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QPointer<frmtb> shown(chart());

@@ -63,13 +63,7 @@ class SheetWindowTest : public QObject {
     form2* typedLoop()
     {
         auto* loop = openScreen<form2>(navigator, Screen::SquareLoop);
-        typeInto(loop->cbowj, "108");
-        typeInto(loop->cbobh, "4");
-        typeInto(loop->txtl, "20");
-        typeInto(loop->txtl1, "5");
-        typeInto(loop->txtb, "3");
-        typeInto(loop->txth, "2");
-        typeInto(loop->txtjw, "100");
+        typeWorkedLoop(loop);
         return loop;
     }
 

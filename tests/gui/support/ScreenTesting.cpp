@@ -1,5 +1,6 @@
 #include "ScreenTesting.h"
 
+#include "screens/form2.h"
 #include "shell/Application.h"
 
 #include <QApplication>
@@ -16,6 +17,17 @@ void typeInto(QWidget* box, const QString& text)
     else if (auto* line = qobject_cast<QLineEdit*>(box))
         line->clear();
     QTest::keyClicks(box, text);
+}
+
+void typeWorkedLoop(natcomp::form2* f)
+{
+    typeInto(f->cbowj, "108");
+    typeInto(f->cbobh, "4");
+    typeInto(f->txtl, "20");
+    typeInto(f->txtl1, "5");
+    typeInto(f->txtb, "3");
+    typeInto(f->txth, "2");
+    typeInto(f->txtjw, "100");
 }
 
 QColor textColour(const QWidget* label) { return label->palette().color(QPalette::WindowText); }

@@ -11,8 +11,16 @@
 class QObject;
 class QWidget;
 
+namespace natcomp {
+class form2;
+}
+
 // Replaces the text of a text box or an editable list by typing.
 void typeInto(QWidget* box, const QString& text);
+
+// Types the worked square loop into form2: 108 × 4 "Q235-A", 100 °C against
+// 20 °C, L 20, L1 5, B 3, H 2 (not calculated).
+void typeWorkedLoop(natcomp::form2* f);
 
 // The text colour of a label.
 QColor textColour(const QWidget* label);
