@@ -1,6 +1,9 @@
 #include "core/roads/CoordinateText.h"
 
+#include "core/runtime/NumberText.h"
 #include "core/runtime/TextFile.h"
+
+#include <cmath>
 
 namespace natcomp {
 
@@ -35,7 +38,39 @@ void appendLine(std::string& out, const std::string& text, std::size_t begin, st
     }
 }
 
+// The legs of the first nodes fields, which the fields hold.
+std::optional<std::vector<SpatialLeg>> legsOf(const std::vector<std::string>& fields, std::size_t nodes)
+{
+    std::vector<SpatialLeg> legs(nodes);
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const auto x = parseNumber(fields[kFieldsPerNode * i]);
+        const auto y = parseNumber(fields[kFieldsPerNode * i + 1]);
+        const auto z = parseNumber(fields[kFieldsPerNode * i + 2]);
+        if (!x || !y || !z)
+            return std::nullopt;
+        legs[i] = {*x, *y, *z};
+    }
+    return legs;
+}
+
 }  // namespace
+
+std::optional<std::vector<SpatialLeg>> readLegs(const std::string& text, double count)
+{
+    const std::vector<std::string> fields = splitFields(text);
+    const double nodes = std::floor(count);
+    if (!(nodes >= 0) || nodes > static_cast<double>(fields.size() / kFieldsPerNode))
+        return std::nullopt;
+    return legsOf(fields, static_cast<std::size_t>(nodes));
+}
+
+std::optional<std::vector<SpatialLeg>> readAllLegs(const std::string& text)
+{
+    const std::vector<std::string> fields = splitFields(text);
+    if (fields.size() % kFieldsPerNode != 0)
+        return std::nullopt;
+    return legsOf(fields, fields.size() / kFieldsPerNode);
+}
 
 std::string oneNodePerLine(const std::string& text, std::size_t longLine)
 {

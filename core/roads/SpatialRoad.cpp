@@ -1,5 +1,6 @@
 #include "core/roads/SpatialRoad.h"
 
+#include "core/roads/CoordinateText.h"
 #include "core/roads/Failure.h"
 #include "core/roads/RoadOpening.h"
 #include "core/roads/ShownFigure.h"
@@ -25,28 +26,6 @@ std::string withCrLf(const std::string& text)
         out += text[i];
     }
     return out;
-}
-
-// The legs of the whole part of count nodes, three fields each in the order
-// x, y, z; the fields after them are ignored. Nothing when the text holds
-// fewer fields or one of them is not a number. The count is held against
-// the fields before the table is made, so any count is safe.
-std::optional<std::vector<SpatialLeg>> readLegs(const std::string& text, double count)
-{
-    const std::vector<std::string> fields = splitFields(text);
-    const double nodes = std::floor(count);
-    if (nodes > static_cast<double>(fields.size() / 3))
-        return std::nullopt;
-    std::vector<SpatialLeg> legs(static_cast<std::size_t>(nodes));
-    for (std::size_t i = 0; i < legs.size(); ++i) {
-        const auto x = parseNumber(fields[3 * i]);
-        const auto y = parseNumber(fields[3 * i + 1]);
-        const auto z = parseNumber(fields[3 * i + 2]);
-        if (!x || !y || !z)
-            return std::nullopt;
-        legs[i] = {*x, *y, *z};
-    }
-    return legs;
 }
 
 }  // namespace
