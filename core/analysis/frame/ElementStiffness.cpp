@@ -69,8 +69,12 @@ Matrix6 endFlexibility(const ElementPath& path, const SectionCompliance& section
 
 Matrix12 elementStiffness(const ElementPath& path, const SectionCompliance& section, double k)
 {
+    // Scaled to a unit diagonal before it is inverted, so that a stiff
+    // direction (an axially rigid element) leaves the others their precision.
     const Matrix6 f = endFlexibility(path, section, k);
-    const Matrix6 kEnd = f.ldlt().solve(Matrix6::Identity());
+    const Vector6 scale = f.diagonal().cwiseSqrt().cwiseInverse();
+    const Matrix6 unit = scale.asDiagonal() * f * scale.asDiagonal();
+    const Matrix6 kEnd = scale.asDiagonal() * unit.ldlt().solve(Matrix6::Identity()) * scale.asDiagonal();
     const Matrix6 a = rigidCarry(path.end - path.start);
     Matrix12 stiffness;
     stiffness.block<6, 6>(0, 0) = a.transpose() * kEnd * a;

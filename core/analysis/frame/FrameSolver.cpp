@@ -76,13 +76,24 @@ private:
     int free_ = 0;
 };
 
+// The solve runs in extended precision: an axially rigid model (the
+// classical basis) puts stiffnesses 10^10 apart into one matrix, and the
+// axial forces come from the small differences of large movements.
+using Real = long double;
+using RealVector = Eigen::Matrix<Real, Eigen::Dynamic, 1>;
+using RealMatrix12 = Eigen::Matrix<Real, 12, 12>;
+using RealVector12 = Eigen::Matrix<Real, 12, 1>;
+
 // The element's stiffness in the axes of its nodes' movements.
-Matrix12 inNodeAxes(const Matrix12& k, const Eigen::Matrix3d& from, const Eigen::Matrix3d& to)
+RealMatrix12 inNodeAxes(const Matrix12& k, const Eigen::Matrix3d& from, const Eigen::Matrix3d& to)
 {
-    Matrix12 t = Matrix12::Identity();
-    t.block<3, 3>(0, 0) = from;
-    t.block<3, 3>(6, 6) = to;
-    return t.transpose() * k * t;
+    const RealMatrix12 stiffness = k.cast<Real>();
+    if (from.isIdentity(0) && to.isIdentity(0))
+        return stiffness;
+    RealMatrix12 t = RealMatrix12::Identity();
+    t.block<3, 3>(0, 0) = from.cast<Real>();
+    t.block<3, 3>(6, 6) = to.cast<Real>();
+    return t.transpose() * stiffness * t;
 }
 
 std::size_t dofOf(const FrameElement& e, int local)
@@ -90,13 +101,45 @@ std::size_t dofOf(const FrameElement& e, int local)
     return (local < kDofs ? e.from : e.to) * kDofs + static_cast<std::size_t>(local % kDofs);
 }
 
-// A failure at the model node of an unknown.
-std::optional<std::size_t> nodeOfUnknown(const Numbering& numbering, std::size_t nodes, int unknown)
+// The model node of an unknown.
+std::size_t nodeOfUnknown(const Numbering& numbering, std::size_t nodes, int unknown)
 {
     for (std::size_t dof = 0; dof < nodes * kDofs; ++dof)
         if (numbering.index(dof) == unknown)
             return dof / kDofs;
     return 0;
+}
+
+// The free movements K·x = b, or the unknown where the supports do not
+// hold the line: a zero pivot, or a residual that the solve cannot bring down.
+struct Unknowns {
+    RealVector values;
+    std::optional<int> failedAt;
+};
+
+Unknowns solveHeld(const Eigen::SparseMatrix<Real>& matrix, const RealVector& rhs)
+{
+    Unknowns result;
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<Real>> ldlt(matrix);
+    if (ldlt.info() != Eigen::Success) {
+        result.failedAt = 0;
+        return result;
+    }
+    const RealVector& pivots = ldlt.vectorD();
+    const auto& order = ldlt.permutationP().indices();
+    for (Eigen::Index i = 0; i < matrix.rows(); ++i) {
+        if (!(pivots[order[i]] > kZeroPivot * matrix.coeff(i, i))) {
+            result.failedAt = static_cast<int>(i);
+            return result;
+        }
+    }
+    result.values = ldlt.solve(rhs);
+    const RealVector residual = matrix * result.values - rhs;
+    Eigen::Index worst = 0;
+    const Real largest = residual.cwiseAbs().maxCoeff(&worst);
+    if (!result.values.allFinite() || !(largest <= kResidual * rhs.cwiseAbs().maxCoeff()))
+        result.failedAt = static_cast<int>(worst);
+    return result;
 }
 
 }  // namespace
@@ -107,12 +150,12 @@ FrameSolution solveFrame(const FrameModel& model, const SectionCompliance& secti
     const Numbering numbering(model, strain);
     std::vector<Matrix12> stiffness;
     stiffness.reserve(model.elements.size());
-    std::vector<Eigen::Triplet<double>> triplets;
+    std::vector<Eigen::Triplet<Real>> triplets;
     triplets.reserve(model.elements.size() * 144);
-    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(numbering.freeCount());
+    RealVector rhs = RealVector::Zero(numbering.freeCount());
     for (const FrameElement& e : model.elements) {
         stiffness.push_back(elementStiffness(e.path, section, e.flexibility));
-        const Matrix12 k = inNodeAxes(stiffness.back(), numbering.axes(e.from), numbering.axes(e.to));
+        const RealMatrix12 k = inNodeAxes(stiffness.back(), numbering.axes(e.from), numbering.axes(e.to));
         for (int a = 0; a < 2 * kDofs; ++a) {
             const int row = numbering.index(dofOf(e, a));
             if (row < 0)
@@ -129,71 +172,57 @@ FrameSolution solveFrame(const FrameModel& model, const SectionCompliance& secti
     }
 
     FrameSolution solution;
-    Eigen::VectorXd unknowns = Eigen::VectorXd::Zero(numbering.freeCount());
+    RealVector unknowns = RealVector::Zero(numbering.freeCount());
     if (numbering.freeCount() > 0) {
-        Eigen::SparseMatrix<double> matrix(numbering.freeCount(), numbering.freeCount());
+        Eigen::SparseMatrix<Real> matrix(numbering.freeCount(), numbering.freeCount());
         matrix.setFromTriplets(triplets.begin(), triplets.end());
-        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(matrix);
-        if (ldlt.info() != Eigen::Success) {
-            solution.mechanismAt = nodeOfUnknown(numbering, nodes, 0);
+        Unknowns solved = solveHeld(matrix, rhs);
+        if (solved.failedAt) {
+            solution.mechanismAt = nodeOfUnknown(numbering, nodes, *solved.failedAt);
             return solution;
         }
-        const Eigen::VectorXd& pivots = ldlt.vectorD();
-        const auto& order = ldlt.permutationP().indices();
-        for (int i = 0; i < numbering.freeCount(); ++i) {
-            if (!(pivots[order[i]] > kZeroPivot * matrix.coeff(i, i))) {
-                solution.mechanismAt = nodeOfUnknown(numbering, nodes, i);
-                return solution;
-            }
-        }
-        unknowns = ldlt.solve(rhs);
-        const Eigen::VectorXd residual = matrix * unknowns - rhs;
-        Eigen::Index worst = 0;
-        const double largest = residual.cwiseAbs().maxCoeff(&worst);
-        if (!unknowns.allFinite() || !(largest <= kResidual * rhs.cwiseAbs().maxCoeff())) {
-            solution.mechanismAt = nodeOfUnknown(numbering, nodes, static_cast<int>(worst));
-            return solution;
-        }
+        unknowns = std::move(solved.values);
     }
 
     // The elastic movement v = u − e·(x − x₀), in the route's axes.
-    std::vector<Vector6> elastic(nodes);
+    using RealVector6 = Eigen::Matrix<Real, 6, 1>;
+    std::vector<RealVector6> elastic(nodes);
     const Eigen::Vector3d origin = model.nodes.front().position;
     solution.movement.resize(nodes);
     for (std::size_t i = 0; i < nodes; ++i) {
-        Vector6 local;
+        RealVector6 local;
         for (int k = 0; k < kDofs; ++k) {
             const std::size_t dof = i * kDofs + static_cast<std::size_t>(k);
             const int unknown = numbering.index(dof);
-            local[k] = unknown >= 0 ? unknowns[unknown] : numbering.given(dof);
+            local[k] = unknown >= 0 ? unknowns[unknown] : Real(numbering.given(dof));
         }
-        elastic[i].head<3>() = numbering.axes(i) * local.head<3>();
+        elastic[i].head<3>() = numbering.axes(i).cast<Real>() * local.head<3>();
         elastic[i].tail<3>() = local.tail<3>();
-        solution.movement[i] = elastic[i];
+        solution.movement[i] = elastic[i].cast<double>();
         solution.movement[i].head<3>() += strain * (model.nodes[i].position - origin);
     }
 
-    solution.support.assign(nodes, Vector6::Zero());
+    std::vector<RealVector6> needed(nodes, RealVector6::Zero());
     solution.endLoad.reserve(model.elements.size());
     for (std::size_t j = 0; j < model.elements.size(); ++j) {
         const FrameElement& e = model.elements[j];
-        Eigen::Matrix<double, 12, 1> v;
+        RealVector12 v;
         v << elastic[e.from], elastic[e.to];
-        const Eigen::Matrix<double, 12, 1> loads = stiffness[j] * v;
-        solution.endLoad.push_back(loads.tail<6>());
-        solution.support[e.from] += loads.head<6>();
-        solution.support[e.to] += loads.tail<6>();
+        const RealVector12 loads = stiffness[j].cast<Real>() * v;
+        solution.endLoad.push_back(loads.tail<6>().cast<double>());
+        needed[e.from] += loads.head<6>();
+        needed[e.to] += loads.tail<6>();
     }
     // What the supports exert: what the elements need at the node, in the
     // held directions only (elsewhere the sum is zero to rounding).
+    solution.support.assign(nodes, Vector6::Zero());
     for (std::size_t i = 0; i < nodes; ++i) {
         const FrameNode& node = model.nodes[i];
-        Eigen::Vector3d force = Eigen::Vector3d::Zero();
+        const Vector6 sum = needed[i].cast<double>();
         for (const Eigen::Vector3d& d : node.held)
-            force += solution.support[i].head<3>().dot(d) * d;
-        solution.support[i].head<3>() = force;
-        if (!node.rotationsHeld)
-            solution.support[i].tail<3>().setZero();
+            solution.support[i].head<3>() += sum.head<3>().dot(d) * d;
+        if (node.rotationsHeld)
+            solution.support[i].tail<3>() = sum.tail<3>();
     }
     return solution;
 }

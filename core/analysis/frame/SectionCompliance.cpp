@@ -4,7 +4,7 @@ namespace natcomp {
 
 namespace {
 
-constexpr double kAxiallyRigid = 1e4;
+constexpr double kAxiallyRigid = 1e6;
 
 }  // namespace
 

@@ -22,9 +22,10 @@ struct Deformation {
 };
 
 // The compliances of a section for E = 1, G = 1 / (2·(1 + ν)). Without
-// axial deformation the section is 10^4 times as stiff along its axis: its
-// axial strain then changes the forces by 10^-4·(i/L)² of themselves
-// (i the radius of gyration, L a leg), and the solve stays well conditioned.
+// axial deformation the section is 10^6 times as stiff along its axis: what
+// axial strain is left changes the forces by less than 10^-7 of themselves
+// on the layouts of the screens, and the solve keeps its precision (a
+// stiffer section would lose more to rounding than it gains).
 SectionCompliance unitCompliance(const BeamSection& section, Deformation deformation);
 
 }  // namespace natcomp
