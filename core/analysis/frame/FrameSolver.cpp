@@ -176,6 +176,10 @@ FrameSolution solveFrame(const FrameModel& model, const SectionCompliance& secti
     if (numbering.freeCount() > 0) {
         Eigen::SparseMatrix<Real> matrix(numbering.freeCount(), numbering.freeCount());
         matrix.setFromTriplets(triplets.begin(), triplets.end());
+        if (!rhs.allFinite() || !Eigen::Map<const RealVector>(matrix.valuePtr(), matrix.nonZeros()).allFinite()) {
+            solution.outOfRange = true;
+            return solution;
+        }
         Unknowns solved = solveHeld(matrix, rhs);
         if (solved.failedAt) {
             solution.mechanismAt = nodeOfUnknown(numbering, nodes, *solved.failedAt);

@@ -15,6 +15,7 @@ namespace natcomp {
 // is in the axes of the route: three forces then three moments, or three
 // displacements then three rotations.
 struct FrameSolution {
+    bool outOfRange = false;                 // the model's figures are beyond what doubles hold
     std::optional<std::size_t> mechanismAt;  // the model node where the supports do not hold the line
     std::vector<Vector6> movement;           // per model node: from the installed place to the heated one (m, rad)
     std::vector<Vector6> endLoad;            // per element: the force and moment on it at its `to` end

@@ -85,6 +85,8 @@ RouteResult analyseRoute(const RouteInput& in)
     for (const SpatialNode& node : spatialNodes(*legs)) {
         places.emplace_back(node.x, node.y, node.z);
         names.push_back(node.name);
+        if (!places.back().allFinite())
+            return failure<RouteResult>(messages::kNumberOutOfRange);
     }
     const StressParameters& p = reading.parameters;
     const ShapeReading shaped = shapeRoute(places, names, p.bendRadius / 1000);
@@ -116,6 +118,8 @@ RouteResult analyseRoute(const RouteInput& in)
     const FrameModel model = buildFrame(shape, supports.nodes, *vertical,
                                         in.flexibleBends ? Corners::Bends : Corners::Sharp, r.bends.flexibility);
     const FrameSolution solution = solveFrame(model, unitCompliance(r.section, {true, in.shear}), r.strain);
+    if (solution.outOfRange)
+        return failure<RouteResult>(messages::kNumberOutOfRange);
     if (solution.mechanismAt)
         return failure<RouteResult>(routemessages::mechanism(names[model.nodes[*solution.mechanismAt].routeNode]));
 

@@ -5,6 +5,7 @@
 
 #include <Eigen/Geometry>
 
+#include <algorithm>
 #include <cmath>
 
 namespace natcomp {
@@ -14,6 +15,9 @@ namespace {
 // A leg may be this much (relative) shorter than its bends' tangents: the
 // rounding of two tangents that just meet.
 constexpr double kFitTolerance = 1e-9;
+// A leg shorter than this part of the longest one has no length: its two
+// nodes are one place, typed with rounding.
+constexpr double kNoLength = 1e-9;
 
 RouteTurn turnBetween(const Eigen::Vector3d& in, const Eigen::Vector3d& out, double radius)
 {
@@ -39,10 +43,13 @@ ShapeReading shapeRoute(std::vector<Eigen::Vector3d> nodes, std::vector<std::str
     s.names = std::move(names);
     s.bendRadius = bendRadius;
     const std::size_t legs = s.nodes.size() - 1;
+    double longest = 0;
+    for (std::size_t i = 0; i < legs; ++i)
+        longest = std::max(longest, (s.nodes[i + 1] - s.nodes[i]).norm());
     for (std::size_t i = 0; i < legs; ++i) {
         const Eigen::Vector3d chord = s.nodes[i + 1] - s.nodes[i];
         const double length = chord.norm();
-        if (!(length > 0)) {
+        if (!(length > kNoLength * longest)) {
             reading.message = routemessages::zeroLengthLeg(s.names[i], s.names[i + 1]);
             return reading;
         }

@@ -26,10 +26,10 @@ struct RouteShape {
     double bendRadius = 0;                    // R (m)
 };
 
-// Either the message naming the first fault of the line (a leg of length
-// zero, two legs folding back on one line, a line that never turns, a leg
-// shorter than the tangents of the bends at its ends) or its shape. At least
-// two nodes.
+// Either the message naming the first fault of the line (a leg of no
+// length, below 10^-9 of the longest; two legs folding back on one line; a
+// line that never turns; a leg shorter than the tangents of the bends at its
+// ends) or its shape. At least two nodes, at finite places.
 struct ShapeReading {
     std::string message;
     RouteShape shape;
