@@ -13,7 +13,7 @@
 #include <cmath>
 
 using namespace natcomp;
-using namespace natcomp::testing;
+using namespace natcomp::routetesting;
 
 namespace {
 

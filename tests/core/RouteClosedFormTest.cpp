@@ -16,7 +16,7 @@
 #include <functional>
 
 using namespace natcomp;
-using namespace natcomp::testing;
+using namespace natcomp::routetesting;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace natcomp::testing {
+namespace natcomp::routetesting {
 
 // Pascal per 10^6 kgf/cm², the unit of the material tables' E.
 inline constexpr double kPascalPerTableUnit = 9.80665e10;
@@ -79,4 +79,4 @@ inline Vector6 loadOnSupport(const SolvedRoute& route, std::size_t node)
     return -route.solution.support[route.model.atRouteNode[node]];
 }
 
-}  // namespace natcomp::testing
+}  // namespace natcomp::routetesting
