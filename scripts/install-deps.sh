@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           libbenchmark-dev
+          libeigen3-dev
+          calculix-ccx
           fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei
           fonts-liberation2
           fonts-dejavu-core

@@ -98,19 +98,18 @@ CalculixResult runCalculix(const std::string& deck)
     const TemporaryFolder folder;
     std::ofstream(folder.path() / "route.inp") << deck;
     const std::string command = "cd " + quoted(folder.path()) + " && OMP_NUM_THREADS=1 ccx route > ccx.log 2>&1";
-    if (std::system(command.c_str()) != 0) {
-        std::ifstream log(folder.path() / "ccx.log");
-        std::ostringstream text;
-        text << log.rdbuf();
-        result.failure = "ccx failed:\n" + text.str();
-        return result;
-    }
+    const int status = std::system(command.c_str());
     std::ifstream frd(folder.path() / "route.frd");
     result.sectionForces = readSectionForces(frd);
     std::ifstream dat(folder.path() / "route.dat");
     result.displacements = readDisplacements(dat);
-    if (result.sectionForces.empty() || result.displacements.empty())
-        result.failure = "ccx wrote no section forces or displacements";
+    // ccx reports an error in its input on its output, and still ends with 0.
+    if (status != 0 || result.sectionForces.empty() || result.displacements.empty()) {
+        std::ifstream log(folder.path() / "ccx.log");
+        std::ostringstream text;
+        text << log.rdbuf();
+        result.failure = "ccx gave no results:\n" + text.str();
+    }
     return result;
 }
 
