@@ -94,7 +94,7 @@ Model solveCase(const CalculixCase& c)
     }
     m.frame = buildFrame(m.shape, supports, Eigen::Vector3d::UnitZ(), c.bends ? Corners::Bends : Corners::Sharp,
                          bend.flexibility);
-    m.solution = solveFrame(m.frame, unitCompliance(tubeSection(c.diameter, c.wall), {true, true}),
+    m.solution = solveFrame(m.frame, unitCompliance(tubeSection(c.diameter, c.wall), true),
                             kExpansion * kRise);
     return m;
 }

@@ -80,7 +80,7 @@ TEST_P(RouteBendTest, OneBendMatchesTheElasticCentreWithItsFlexibility)
     setup.corners = Corners::Bends;
     setup.flexibility = bend.flexibility;
     setup.section = tubeSection(c.diameter, c.wall);
-    setup.deformation = {false, false};
+    setup.axial = false;
     setup.strain = 1e-3;
     const SolvedRoute route = solveRoute(setup);
     ASSERT_EQ(route.message, "");

@@ -86,7 +86,7 @@ TEST_P(RouteClosedFormTest, SharpCornersGiveTheClosedFormsThrustAndMoments)
     setup.section = tubeSection(108, 4);
     setup.section.inertia = section * 1e-8;
     setup.section.polar = 2 * setup.section.inertia;
-    setup.deformation = {false, false};
+    setup.axial = false;
     setup.strain = kAlpha * 1e-6 * (kMedium - kAmbient);
     const SolvedRoute route = solveRoute(setup);
     ASSERT_EQ(route.message, "");

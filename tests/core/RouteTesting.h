@@ -49,7 +49,8 @@ struct RouteSetup {
     Corners corners = Corners::Sharp;
     double flexibility = 1;
     BeamSection section;
-    Deformation deformation;
+    bool axial = true;  // axial strain
+    bool shear = false;
     double strain = 0;
     Eigen::Vector3d vertical = Eigen::Vector3d::UnitZ();
 };
@@ -69,7 +70,9 @@ inline SolvedRoute solveRoute(const RouteSetup& setup)
         supports.front().anchor = supports.back().anchor = true;
     }
     solved.model = buildFrame(solved.shape, supports, setup.vertical, setup.corners, setup.flexibility);
-    solved.solution = solveFrame(solved.model, unitCompliance(setup.section, setup.deformation), setup.strain);
+    const SectionCompliance compliance = unitCompliance(setup.section, setup.shear);
+    solved.solution = setup.axial ? solveFrame(solved.model, compliance, setup.strain)
+                                  : solveFrameWithoutAxialStrain(solved.model, compliance, setup.strain);
     return solved;
 }
 

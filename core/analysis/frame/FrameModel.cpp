@@ -1,6 +1,7 @@
 #include "core/analysis/frame/FrameModel.h"
 
 #include <cmath>
+#include <utility>
 
 namespace natcomp {
 
@@ -57,17 +58,21 @@ private:
 FrameModel sharpModel(const RouteShape& shape)
 {
     FrameBuilder builder(shape, 1);
+    builder.model().nodes.reserve(shape.nodes.size());
+    builder.model().elements.reserve(shape.nodes.size());
     for (std::size_t i = 0; i < shape.nodes.size(); ++i) {
         builder.model().atRouteNode.push_back(builder.node(shape.nodes[i], i, FramePlace::Node));
         if (i > 0)
             builder.straight(i - 1, i, i - 1);
     }
-    return builder.model();
+    return std::move(builder.model());
 }
 
 FrameModel bendModel(const RouteShape& shape, double flexibility)
 {
     FrameBuilder builder(shape, flexibility);
+    builder.model().nodes.reserve(3 * shape.nodes.size());
+    builder.model().elements.reserve(3 * shape.nodes.size());
     builder.model().atRouteNode.assign(shape.nodes.size(), 0);
     std::size_t current = builder.node(shape.nodes[0], 0, FramePlace::Node);
     builder.model().atRouteNode[0] = current;
@@ -86,7 +91,7 @@ FrameModel bendModel(const RouteShape& shape, double flexibility)
         else
             builder.model().atRouteNode[next] = current;
     }
-    return builder.model();
+    return std::move(builder.model());
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ struct FrameSolution {
 // compliances: give those of E = 1 and scale the forces by E.
 FrameSolution solveFrame(const FrameModel& model, const SectionCompliance& section, double strain);
 
+// The same line without axial strain, the classical basis of the closed
+// forms: the limit of an ever stiffer axis, extrapolated from two solves.
+FrameSolution solveFrameWithoutAxialStrain(const FrameModel& model, SectionCompliance section, double strain);
+
 // The force and moment that the part of the line beyond a point of an
 // element (towards its `to` end) exerts on the part before it, the moment
 // about the point.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace natcomp {
 
@@ -89,7 +90,7 @@ RouteResult analyseRoute(const RouteInput& in)
             return failure<RouteResult>(messages::kNumberOutOfRange);
     }
     const StressParameters& p = reading.parameters;
-    const ShapeReading shaped = shapeRoute(places, names, p.bendRadius / 1000);
+    const ShapeReading shaped = shapeRoute(std::move(places), std::move(names), p.bendRadius / 1000);
     if (!shaped.message.empty())
         return failure<RouteResult>(shaped.message);
     const RouteShape& shape = shaped.shape;
@@ -117,25 +118,25 @@ RouteResult analyseRoute(const RouteInput& in)
 
     const FrameModel model = buildFrame(shape, supports.nodes, *vertical,
                                         in.flexibleBends ? Corners::Bends : Corners::Sharp, r.bends.flexibility);
-    const FrameSolution solution = solveFrame(model, unitCompliance(r.section, {true, in.shear}), r.strain);
+    const FrameSolution solution = solveFrame(model, unitCompliance(r.section, in.shear), r.strain);
     if (solution.outOfRange)
         return failure<RouteResult>(messages::kNumberOutOfRange);
     if (solution.mechanismAt)
-        return failure<RouteResult>(routemessages::mechanism(names[model.nodes[*solution.mechanismAt].routeNode]));
+        return failure<RouteResult>(routemessages::mechanism(shape.names[model.nodes[*solution.mechanismAt].routeNode]));
 
     const double hot = r.hotModulus * kPascalPerUnit;
     for (std::size_t i = 0; i < shape.nodes.size(); ++i) {
         if (!supports.nodes[i].any())
             continue;
         const Vector6 onSupport = -solution.support[model.atRouteNode[i]] * hot / kGravity;
-        r.supports.push_back({names[i], supports.nodes[i], vectorOf(onSupport.head<3>()), vectorOf(onSupport.tail<3>())});
+        r.supports.push_back({shape.names[i], supports.nodes[i], vectorOf(onSupport.head<3>()), vectorOf(onSupport.tail<3>())});
     }
 
     r.points = stressPoints(shape, model, solution, {r.bends, r.section.modulus, r.coldModulus.modulus * kPascalPerUnit});
     for (std::size_t i = 0; i < shape.nodes.size(); ++i) {
         RouteNodeResult node;
-        node.name = names[i];
-        node.position = vectorOf(places[i]);
+        node.name = shape.names[i];
+        node.position = vectorOf(shape.nodes[i]);
         node.movement = vectorOf(solution.movement[model.atRouteNode[i]].head<3>() * 1000);
         node.turns = shape.turns[i].turns;
         node.sif = node.turns ? r.bends.inPlane : 1.0;

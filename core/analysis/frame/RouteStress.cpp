@@ -13,8 +13,11 @@ namespace {
 
 constexpr double kGravity = 9.80665;  // N per kgf
 constexpr double kPi = 3.14159265358979323846;
-// Points looked at inside each half of a bend for its largest stress.
-constexpr int kBendSamples = 32;
+// Points looked at inside each half of a bend for its largest stress; the
+// best of them is then refined by golden sections to within 10^-5 of the
+// half's angle.
+constexpr int kBendSamples = 8;
+constexpr int kRefinements = 20;
 // How much larger (relative) the stress inside a bend must be to be shown
 // beside that of its three points.
 constexpr double kPeakMargin = 1e-9;
@@ -118,17 +121,50 @@ private:
 std::optional<RouteStressPoint> peakOf(const PointMaker& maker, std::size_t node, std::size_t first,
                                        double halfAngle, double shown)
 {
-    std::optional<RouteStressPoint> peak;
-    for (int half = 0; half < 2; ++half) {
-        for (int k = 1; k < kBendSamples; ++k) {
-            const double u = static_cast<double>(k) / kBendSamples;
-            RouteStressPoint p = maker.atSide(node, StressPlace::BendPeak, {first + half, u}, true);
-            if (p.stress > shown * (1 + kPeakMargin) && (!peak || p.stress > peak->stress)) {
-                p.angle = (half + u) * halfAngle * 180 / kPi;
-                peak = p;
-            }
+    const auto at = [&](double position) {
+        const int half = position < 1 ? 0 : 1;
+        RouteStressPoint p = maker.atSide(node, StressPlace::BendPeak, {first + half, position - half}, true);
+        p.angle = position * halfAngle * 180 / kPi;
+        return p;
+    };
+    // Positions 0 … 2 along the bend, a half each.
+    double best = 0;
+    double bestStress = -1;
+    for (int k = 1; k < 2 * kBendSamples; ++k) {
+        const double position = static_cast<double>(k) / kBendSamples;
+        const double stress = at(position).stress;
+        if (stress > bestStress) {
+            best = position;
+            bestStress = stress;
         }
     }
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double a = best - 1.0 / kBendSamples;
+    double b = best + 1.0 / kBendSamples;
+    double c = b - golden * (b - a);
+    double d = a + golden * (b - a);
+    double stressC = at(c).stress;
+    double stressD = at(d).stress;
+    for (int i = 0; i < kRefinements; ++i) {
+        if (stressC > stressD) {
+            b = d;
+            d = c;
+            stressD = stressC;
+            c = b - golden * (b - a);
+            stressC = at(c).stress;
+        } else {
+            a = c;
+            c = d;
+            stressC = stressD;
+            d = a + golden * (b - a);
+            stressD = at(d).stress;
+        }
+    }
+    RouteStressPoint peak = at((a + b) / 2);
+    if (peak.stress < bestStress)
+        peak = at(best);
+    if (!(peak.stress > shown * (1 + kPeakMargin)))
+        return std::nullopt;
     return peak;
 }
 

@@ -6,7 +6,7 @@
 
 #include <Eigen/Geometry>
 
-#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace natcomp {
@@ -25,14 +25,14 @@ std::string upper(std::string text)
 }
 
 // Marks the nodes named in a text; the message of the first bad name.
-std::string mark(const std::string& text, const RouteShape& shape, bool NodeSupport::*kind,
-                 std::vector<NodeSupport>& nodes)
+std::string mark(const std::string& text, const RouteShape& shape, const std::unordered_map<std::string, std::size_t>& byName,
+                 bool NodeSupport::*kind, std::vector<NodeSupport>& nodes)
 {
     for (const std::string& field : splitFields(text)) {
-        const auto found = std::find(shape.names.begin(), shape.names.end(), upper(field));
-        if (found == shape.names.end())
+        const auto found = byName.find(upper(field));
+        if (found == byName.end())
             return routemessages::unknownNode(field);
-        const auto index = static_cast<std::size_t>(found - shape.names.begin());
+        const std::size_t index = found->second;
         if (index == 0 || index + 1 == shape.names.size())
             return routemessages::supportAtEnd(shape.names[index]);
         if (kind == &NodeSupport::guide && shape.turns[index].turns)
@@ -56,10 +56,13 @@ SupportReading readSupports(const SupportTexts& texts, const RouteShape& shape)
     reading.nodes.assign(shape.nodes.size(), NodeSupport{});
     reading.nodes.front().anchor = true;
     reading.nodes.back().anchor = true;
+    std::unordered_map<std::string, std::size_t> byName;
+    for (std::size_t i = 0; i < shape.names.size(); ++i)
+        byName.emplace(shape.names[i], i);
     for (const auto& [text, kind] : {std::pair{&texts.guides, &NodeSupport::guide},
                                      std::pair{&texts.rests, &NodeSupport::rest},
                                      std::pair{&texts.anchors, &NodeSupport::anchor}}) {
-        reading.message = mark(*text, shape, kind, reading.nodes);
+        reading.message = mark(*text, shape, byName, kind, reading.nodes);
         if (!reading.message.empty())
             return reading;
     }
