@@ -2,11 +2,13 @@
 // text to its stress table: sharp corners, and bends with their
 // flexibility, each with a rest at every fifth node.
 
+#include "core/analysis/SpatialRun.h"
 #include "core/analysis/frame/RouteAnalysis.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,8 +23,9 @@ RouteInput longRoute(bool flexible)
     RouteInput in;
     for (int i = 0; i < kNodes - 1; ++i)
         in.coordinates += std::string(legs[i % 6]) + "\n";
+    const std::vector<SpatialNode> nodes = spatialNodes(std::vector<SpatialLeg>(kNodes - 1));
     for (int i = 5; i < kNodes - 1; i += 5)
-        in.supports.rests += (i < 26 ? std::string(1, static_cast<char>('A' + i)) : "N" + std::to_string(i + 1)) + " ";
+        in.supports.rests += nodes[static_cast<std::size_t>(i)].name + " ";
     in.diameter = "108";
     in.wall = "4";
     in.material = "Q235-A";

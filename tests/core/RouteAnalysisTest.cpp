@@ -212,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"3-D with a rest at a bend, flexible", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0",
                                 {"", "E", ""}, true},
                       RouteCase{"guided runs, flexible", "3,0,0\n3,0,0\n0,4,0\n0,2,3\n2,0,0\n2,0,0",
-                                {"B F", "", ""}, true}));
+                                {"B F", "", ""}, true},
+                      RouteCase{"two bends that meet, flexible", "5,0,0\n0,0.324,0\n5,0,0\n0,0,3", {"", "", "C"},
+                                true}));
 
 TEST(RouteAnalysisTest, AGuideHoldsItsNodeAcrossThePipeOnly)
 {
@@ -255,6 +257,25 @@ TEST(RouteAnalysisTest, BendsGiveTheirThreePointsAndTheirIntensification)
     EXPECT_NEAR(middle.angle, 45, 1e-12);
     for (const RouteNodeResult& node : r.nodes)
         EXPECT_DOUBLE_EQ(node.sif, node.turns ? r.bends.inPlane : 1.0);
+}
+
+// The solve relies on it: every element joins two nodes next to each other.
+TEST(RouteSolverTest, TheModelIsAChainAlongTheLine)
+{
+    for (const Corners corners : {Corners::Sharp, Corners::Bends}) {
+        routetesting::RouteSetup setup;
+        setup.legs = {{5, 0, 0}, {0, 0.324, 0}, {5, 0, 0}, {0, 0, 3}, {2, 2, 0}, {2, 2, 0}};
+        setup.bendRadius = 0.162;
+        setup.corners = corners;
+        setup.section = tubeSection(108, 4);
+        const routetesting::SolvedRoute route = routetesting::solveRoute(setup);
+        ASSERT_EQ(route.message, "");
+        ASSERT_EQ(route.model.elements.size() + 1, route.model.nodes.size());
+        for (std::size_t j = 0; j < route.model.elements.size(); ++j) {
+            EXPECT_EQ(route.model.elements[j].from, j);
+            EXPECT_EQ(route.model.elements[j].to, j + 1);
+        }
+    }
 }
 
 TEST(RouteSolverTest, ALineHeldNowhereIsAMechanism)

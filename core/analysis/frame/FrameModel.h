@@ -38,7 +38,8 @@ struct FrameElement {
 // The beam model of a route: at a sharp corner one node; at a bend its near
 // end, its middle and its far end, two arcs between them, and the straight
 // pipe between bends (none where two bends meet). A support at a node where
-// the line turns acts at the middle of the bend.
+// the line turns acts at the middle of the bend. The nodes are numbered
+// along the line, and element j joins nodes j and j + 1.
 struct FrameModel {
     std::vector<FrameNode> nodes;
     std::vector<FrameElement> elements;

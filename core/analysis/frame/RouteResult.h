@@ -2,6 +2,7 @@
 
 #include "core/analysis/InstalledModulus.h"
 #include "core/analysis/StressCheck.h"
+#include "core/analysis/Units.h"
 #include "core/analysis/frame/BeamSection.h"
 #include "core/analysis/frame/BendFactors.h"
 #include "core/analysis/frame/NodeSupport.h"
@@ -36,6 +37,12 @@ struct RouteVector {
     double y = 0;
     double z = 0;
 };
+
+// A force in kgf in kN, or a moment in kgf·m in kN·m.
+inline RouteVector inKilonewtons(const RouteVector& v)
+{
+    return {v.x * kKnmPerKgfm, v.y * kKnmPerKgfm, v.z * kKnmPerKgfm};
+}
 
 // The load that the pipe puts on one support.
 struct RouteSupportLoad {
