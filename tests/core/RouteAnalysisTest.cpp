@@ -244,8 +244,8 @@ TEST(RouteAnalysisTest, BendsGiveTheirThreePointsAndTheirIntensification)
     EXPECT_DOUBLE_EQ(r.points.front().inPlaneSif, 1);
     for (const RouteStressPoint& p : r.points) {
         const double w = r.section.modulus;
-        const double sb = std::hypot(p.inPlaneSif * p.inPlane, p.outOfPlaneSif * p.outOfPlane) * 9.80665 / w;
-        const double st = p.torsion * 9.80665 / (2 * w);
+        const double sb = std::hypot(p.inPlaneSif * p.inPlane, p.outOfPlaneSif * p.outOfPlane) * kNewtonPerKgf / w;
+        const double st = p.torsion * kNewtonPerKgf / (2 * w);
         EXPECT_NEAR(p.stress, std::sqrt(sb * sb + 4 * st * st) / 1e6, 1e-9 * r.maxStress) << p.name;
     }
     // The bend's middle lies R·(1/cos(θ/2) − 1) inside the corner.

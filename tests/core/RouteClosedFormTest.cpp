@@ -93,7 +93,7 @@ TEST_P(RouteClosedFormTest, SharpCornersGiveTheClosedFormsThrustAndMoments)
     ASSERT_FALSE(route.solution.mechanismAt);
 
     // The closed forms' force is the one the line exerts on its second anchor.
-    const double e = kModulus * kPascalPerTableUnit;
+    const double e = kModulus * kPascalPerTableModulus;
     const Vector6 onB = loadOnSupport(route, c.legs.size()) * e / kNewtonPerKgf;
     const double scale = std::hypot(closed.fx, closed.fy);
     EXPECT_NEAR(onB[0], closed.fx, c.tolerance * scale);

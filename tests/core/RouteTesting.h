@@ -5,6 +5,7 @@
 
 #include "core/analysis/frame/FrameModel.h"
 #include "core/analysis/frame/FrameSolver.h"
+#include "core/analysis/frame/FrameUnits.h"
 #include "core/analysis/frame/RouteShape.h"
 #include "core/analysis/frame/SectionCompliance.h"
 
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace natcomp::routetesting {
-
-// Pascal per 10^6 kgf/cm², the unit of the material tables' E.
-inline constexpr double kPascalPerTableUnit = 9.80665e10;
-inline constexpr double kNewtonPerKgf = 9.80665;
 
 struct SolvedRoute {
     std::string message;

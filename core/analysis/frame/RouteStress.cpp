@@ -1,5 +1,7 @@
 #include "core/analysis/frame/RouteStress.h"
 
+#include "core/analysis/frame/FrameUnits.h"
+
 #include <Eigen/Geometry>
 
 #include <algorithm>
@@ -11,7 +13,6 @@ namespace natcomp {
 
 namespace {
 
-constexpr double kGravity = 9.80665;  // N per kgf
 constexpr double kPi = 3.14159265358979323846;
 // Points looked at inside each half of a bend for its largest stress; the
 // best of them is then refined by golden sections to within 10^-5 of the
@@ -96,9 +97,9 @@ public:
         p.node = node;
         p.place = place;
         p.position = {where.x(), where.y(), where.z()};
-        p.inPlane = moment.dot(n) / kGravity;
-        p.outOfPlane = moment.dot(t.cross(n)) / kGravity;
-        p.torsion = moment.dot(t) / kGravity;
+        p.inPlane = moment.dot(n) / kNewtonPerKgf;
+        p.outOfPlane = moment.dot(t.cross(n)) / kNewtonPerKgf;
+        p.torsion = moment.dot(t) / kNewtonPerKgf;
         p.inPlaneSif = bend ? basis_.bends.inPlane : 1.0;
         p.outOfPlaneSif = bend ? basis_.bends.outOfPlane : 1.0;
         const double w = basis_.sectionModulus;
