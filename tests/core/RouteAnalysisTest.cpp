@@ -170,8 +170,8 @@ TEST_P(RouteSupportTest, LoadsBalanceAndSupportsHold)
     double largestForce = 0;
     double largestMoment = 0;
     for (const RouteSupportLoad& load : r.supports) {
-        const RouteNodeResult& node =
-            *std::find_if(r.nodes.begin(), r.nodes.end(), [&](const RouteNodeResult& n) { return n.name == load.name; });
+        const auto named = [&](const RouteNodeResult& n) { return n.name == load.name; };
+        const RouteNodeResult& node = *std::find_if(r.nodes.begin(), r.nodes.end(), named);
         const Eigen::Vector3d f(load.force.x, load.force.y, load.force.z);
         // At a bend the support acts at its middle, which the node's movement belongs to.
         Eigen::Vector3d at(node.position.x, node.position.y, node.position.z);

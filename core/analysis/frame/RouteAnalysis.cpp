@@ -91,8 +91,10 @@ RouteResult analyseRoute(const RouteInput& input)
     const FrameSolution solution = solveFrame(model, unitCompliance(r.section, input.shear), r.strain);
     if (solution.outOfRange)
         return failure<RouteResult>(messages::kNumberOutOfRange);
-    if (solution.mechanismAt)
-        return failure<RouteResult>(routemessages::mechanism(shape.names[model.nodes[*solution.mechanismAt].routeNode]));
+    if (solution.mechanismAt) {
+        const std::size_t node = model.nodes[*solution.mechanismAt].routeNode;
+        return failure<RouteResult>(routemessages::mechanism(shape.names[node]));
+    }
 
     const double hot = r.hotModulus * kPascalPerTableModulus;
     for (std::size_t i = 0; i < shape.nodes.size(); ++i) {

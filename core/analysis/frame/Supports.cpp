@@ -25,8 +25,10 @@ std::string upper(std::string text)
 }
 
 // Marks the nodes named in a text; the message of the first bad name.
-std::string mark(const std::string& text, const RouteShape& shape, const std::unordered_map<std::string, std::size_t>& byName,
-                 bool NodeSupport::*kind, std::vector<NodeSupport>& nodes)
+using NodeIndex = std::unordered_map<std::string, std::size_t>;
+
+std::string mark(const std::string& text, const RouteShape& shape, const NodeIndex& byName, bool NodeSupport::*kind,
+                 std::vector<NodeSupport>& nodes)
 {
     for (const std::string& field : splitFields(text)) {
         const auto found = byName.find(upper(field));
@@ -56,7 +58,7 @@ SupportReading readSupports(const SupportTexts& texts, const RouteShape& shape)
     reading.nodes.assign(shape.nodes.size(), NodeSupport{});
     reading.nodes.front().anchor = true;
     reading.nodes.back().anchor = true;
-    std::unordered_map<std::string, std::size_t> byName;
+    NodeIndex byName;
     for (std::size_t i = 0; i < shape.names.size(); ++i)
         byName.emplace(shape.names[i], i);
     for (const auto& [text, kind] : {std::pair{&texts.guides, &NodeSupport::guide},
