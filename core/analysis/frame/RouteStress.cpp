@@ -15,10 +15,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 // Points looked at inside each half of a bend for its largest stress; the
-// best of them is then refined by golden sections to within 10^-5 of the
+// best of them is then refined by golden sections to within 2·10^-4 of the
 // half's angle.
 constexpr int kBendSamples = 8;
-constexpr int kRefinements = 20;
+constexpr int kRefinements = 14;
 // How much larger (relative) the stress inside a bend must be to be shown
 // beside that of its three points.
 constexpr double kPeakMargin = 1e-9;
@@ -102,9 +102,13 @@ public:
         p.torsion = moment.dot(t) / kNewtonPerKgf;
         p.inPlaneSif = bend ? basis_.bends.inPlane : 1.0;
         p.outOfPlaneSif = bend ? basis_.bends.outOfPlane : 1.0;
+        // σE = √(Sb² + 4·St²), Sb = √((ii·Mi)² + (io·Mo)²) / W, St = Mt / (2·W).
         const double w = basis_.sectionModulus;
-        const double sb = std::hypot(p.inPlaneSif * moment.dot(n), p.outOfPlaneSif * moment.dot(t.cross(n))) / w;
-        const double st = moment.dot(t) / (2 * w);
+        const double mi = p.inPlaneSif * moment.dot(n);
+        const double mo = p.outOfPlaneSif * moment.dot(t.cross(n));
+        const double mt = moment.dot(t);
+        const double sb = std::sqrt(mi * mi + mo * mo) / w;
+        const double st = mt / (2 * w);
         p.stress = std::sqrt(sb * sb + 4 * st * st) / 1e6;
         return p;
     }
