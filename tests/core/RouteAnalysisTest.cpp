@@ -78,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
              [](RouteInput& in) { in.supports.anchors = "B"; }),
         with("riser held by a rest", "0,0,4\n5,0,0", "管段 A–B 为直管且两端沿管轴受约束，不能自然补偿",
              [](RouteInput& in) { in.supports.rests = "B"; }),
+        with("sloping run held by a guide and a rest", "3,0,3\n3,0,3\n0,4,0",
+             "管段 A–B 为直管且两端沿管轴受约束，不能自然补偿",
+             [](RouteInput& in) {
+                 in.supports.guides = "B";
+                 in.supports.rests = "B";
+             }),
         with("vertical axis", "5,0,0\n0,3,0", "竖直方向数据有误（应为 x、y 或 z）",
              [](RouteInput& in) { in.vertical = "w"; }),
         with("a node short of a field", "5,0,0\n0,3", "节点坐标有误"),

@@ -44,10 +44,14 @@ std::string mark(const std::string& text, const RouteShape& shape, const NodeInd
     return {};
 }
 
-// Whether the support holds its node along the direction.
+// Whether the support holds its node along the line's direction there:
+// the directions it holds span that one.
 bool holdsAlong(const NodeSupport& support, const Eigen::Vector3d& direction, const Eigen::Vector3d& vertical)
 {
-    return support.anchor || (support.rest && direction.cross(vertical).norm() < kParallel);
+    double share = 0;
+    for (const Eigen::Vector3d& held : heldDirections(support, direction, vertical))
+        share += held.dot(direction) * held.dot(direction);
+    return share > 1 - kParallel;
 }
 
 }  // namespace
