@@ -177,16 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
                  }()),
                  ExpectedSide{kLegFriction, 118.15, 0, 1095.714}, ExpectedSide{kFriction30, -1000, 0, -804.487},
                  1900.201, LoadSense::TowardRight, std::nullopt},
-        // Axial compensators on both sides, both ends unbalanced. Left: the
-        // movement is the elongation of its 40 m, 10 × 0.125928 × 40 =
-        // 50.3712 mm, × 30 kgf/mm; a typed effective area of 400 cm²:
-        // 1.6 × 40000 / 9.80665 = 6526.184. Right: 40 mm typed, the bore.
-        // 8819.371 − 0.7 × 7472.778.
+        // Axial compensators on both sides, both ends unbalanced, the
+        // thrust on their effective areas. Left: the movement is the
+        // elongation of its 40 m, 10 × 0.125928 × 40 = 50.3712 mm, × 30
+        // kgf/mm; 1.6 MPa × 40000 mm² / 9.80665 = 6526.184. Right: 40 mm
+        // typed; 1.6 × 35000 / 9.80665 = 5710.411. 8819.371 − 0.7 × 7692.462.
         RoadCase{"AxialCompensatorsBothSides",
-                 dn200(pressureEnd(axialSide("40", "30", "", "400")), pressureEnd(axialSide("40", "30", "40", ""))),
+                 dn200(pressureEnd(axialSide("40", "30", "", "400")),
+                       pressureEnd(axialSide("40", "30", "40", "350"))),
                  ExpectedSide{kFriction40, 1511.136, 6526.184, 8819.371},
-                 ExpectedSide{kFriction40, 1200, kBorePressureForce, 7472.778}, 3588.426, LoadSense::TowardRight,
-                 0.7},
+                 ExpectedSide{kFriction40, 1200, 5710.411, 7692.462}, 3434.648, LoadSense::TowardRight, 0.7},
         // Hot water below the first tabulated coefficient: nothing needs
         // the lookup, so it calculates; a typed μ and density.
         RoadCase{"HotWaterTypedMuAndDensity",
@@ -219,7 +219,7 @@ struct MessageCase {
 
 void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
-AnchorInput twoSides() { return dn200(pressureEnd(lBendLeg()), axialSide("40", "30", "", "")); }
+AnchorInput twoSides() { return dn200(pressureEnd(lBendLeg()), pressureEnd(axialSide("40", "30", "", "350"))); }
 
 AnchorInput withLeft(std::string AnchorSideInput::*field, const char* text)
 {
@@ -281,18 +281,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "右侧补偿器刚度K不能为负"},
         MessageCase{"MovementLetters", withRight(&AnchorSideInput::movement, "x"), "右侧补偿器位移x数据有误"},
         MessageCase{"AreaZero", withRight(&AnchorSideInput::area, "0"), "右侧补偿器有效面积A必须大于0"},
+        // The bore would understate a compensator's thrust: its area is typed.
+        MessageCase{"AreaEmpty", withRight(&AnchorSideInput::area, ""), "右侧补偿器有效面积A数据有误"},
         // The lookup, only when a movement defaults to the elongation.
         MessageCase{"NoCoefficientAt80", with(twoSides(), &AnchorInput::medium, "80"), "未有对应温度数据"},
         MessageCase{"UnknownMaterial", with(twoSides(), &AnchorInput::material, "Q345"), "未有对应温度数据"},
         MessageCase{"FrictionBeyondSingle", withLeft(&AnchorSideInput::length, "1e38"), "数值超出范围"},
         // Fields the chosen kinds do not use are not read.
-        MessageCase{"UnusedFieldsNotRead",
+        MessageCase{"UnusedFieldsNotReadEndAnchor",
                     [] {
                         AnchorInput in = dn200(lBendLeg());
-                        in.factor = "x";       // one side: no combination
-                        in.pressure = "x";     // no pressure end
+                        in.factor = "x";          // one side: no combination
+                        in.pressure = "x";        // no pressure end
                         in.left.stiffness = "x";  // not an axial compensator
-                        in.right.length = "x";    // absent
+                        in.left.area = "x";
+                        in.right.length = "x";  // absent
+                        return in;
+                    }(),
+                    ""},
+        MessageCase{"UnusedFieldsNotReadTwoSides",
+                    [] {
+                        AnchorInput in = dn200(lBendLeg(), axialSide("40", "30", "", "x"));  // no pressure end
+                        in.pressure = "x";
+                        in.right.elastic = "x";  // not elastic
+                        in.right.lateral = "x";
                         return in;
                     }(),
                     ""}),

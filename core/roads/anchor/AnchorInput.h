@@ -31,7 +31,7 @@ struct AnchorSideInput {
     std::string lateral;    // lateral force Fy (kgf) across the run
     std::string stiffness;  // axial compensator: K (kgf/mm)
     std::string movement;   // axial compensator: x (mm); empty for the thermal elongation of L
-    std::string area;       // axial compensator: effective area (cm²); empty for the bore
+    std::string area;       // axial compensator with a pressure end: effective area (cm²)
     bool pressureEnd = false;  // the run ends unbalanced: blind flange, closed valve, axial compensator
 };
 

@@ -87,7 +87,7 @@ bool readSide(FieldReader& reader, const AnchorSideInput& in, AnchorSide side, s
     case Compensation::Axial:
         return reader.number(r.stiffness, in.stiffness, AnchorField::Stiffness, Bound::NotNegative, side) &&
                reader.optionalNumber(r.movement, in.movement, AnchorField::Movement, Bound::Any, side) &&
-               reader.optionalNumber(r.area, in.area, AnchorField::Area, Bound::Positive, side);
+               (!in.pressureEnd || reader.number(r.area, in.area, AnchorField::Area, Bound::Positive, side));
     case Compensation::None:
         break;
     }

@@ -32,8 +32,8 @@ struct AnchorReading {
 // side before the right; a field that the chosen compensation or run end
 // does not use is not read. Each field's text must be a number (or an
 // entry of its list) within the single range and within the field's
-// bounds: D, s and a typed effective area greater than 0; the temperatures
-// and a typed movement any number; the factor from 0 to 1; every other
+// bounds: D, s and an effective area greater than 0; the temperatures and
+// a typed movement any number; the factor from 0 to 1; every other
 // field not negative. After s the pipe must be buildable (s ≤ D/2), after
 // t_a the medium not colder than the surroundings (the friction is taken in
 // the sense of the runs' elongation). Nothing is read when no side is

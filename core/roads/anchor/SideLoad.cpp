@@ -26,8 +26,9 @@ SideLoad sideLoad(const SideRun& run, const SideConditions& conditions)
         break;
     }
     if (run.pressureEnd) {
-        const bool effectiveArea = run.compensation == Compensation::Axial && run.area;
-        const double area = effectiveArea ? *run.area * kSquareMillimetresPerSquareCentimetre : conditions.boreArea;
+        const double area = run.compensation == Compensation::Axial
+                                ? run.area * kSquareMillimetresPerSquareCentimetre
+                                : conditions.boreArea;
         load.pressureArea = area / kSquareMillimetresPerSquareCentimetre;
         load.pressureForce = conditions.pressure * area / kNewtonsPerKgf;  // MPa is N/mm²
     }

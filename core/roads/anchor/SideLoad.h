@@ -15,7 +15,7 @@ struct SideRun {
     double lateral = 0;    // Elastic: Fy (kgf) across the run
     double stiffness = 0;  // Axial: K (kgf/mm)
     std::optional<double> movement;  // Axial: x (mm); nothing for the thermal elongation of L
-    std::optional<double> area;      // Axial: effective area (cm²); nothing for the bore
+    double area = 0;                 // Axial with a pressure end: the effective area (cm²)
     bool pressureEnd = false;
 };
 
@@ -33,24 +33,37 @@ struct SideConditions {
 //
 // Sign: a force is positive when it pushes the anchor away from this side's
 // run (toward the other side), negative when it pulls the anchor toward it.
-// The calculation is of the operating state after heat-up: the run has slid
-// away from the anchor over its supports, so the friction is fully developed
-// and pushes; an L-bend, Z-bend or loop resists the run's elongation and
-// pushes; the pressure thrust of an unbalanced end pushes the run back
-// toward the anchor. Only an axial compensator can pull: when it is still
-// stretched in operation its movement (measured from its free length,
-// positive in compression) is negative. A compensator's cold pull is not
-// modelled beyond that movement: the installed state is not calculated.
+// The state calculated is the operating one after heat-up: the run has
+// slid away from the anchor over its supports, so the friction is fully
+// developed and pushes, and the compensation resists the run's elongation
+// and pushes. Only an axial compensator can pull: one that is still
+// stretched when hot (pre-stretched by more than the run's movement) has a
+// negative movement, measured from its free length and positive in
+// compression. Cold pull is not modelled beyond that typed movement, and the
+// installed (cold) state is not calculated.
+//
+// The default movement is the elongation of this side's sliding length L. A
+// compensator that also takes the elongation of the run beyond it (toward
+// the next anchor) is compressed by both, and its movement must be typed.
+//
+// Pressure: a side with a pressure end is one whose pressure thrust the
+// pipe wall does not carry back past the anchor, so that it acts on the
+// anchor: the run ends in an axial compensator (the thrust on its
+// effective area, typed from the compensator's data: the bore would
+// understate it), or in another unbalanced end (the thrust on the bore),
+// the line beyond the anchor being closed (blind flange, closed valve),
+// ended, or itself an unbalanced side. The thrust pushes the run back onto
+// the anchor: it pushes the anchor away from this run, like the friction.
 struct SideLoad {
     SideRun run;
-    double friction = 0;              // Ff = μ·q·L
-    double movement = 0;              // Axial: the x that K was multiplied by (mm)
+    double friction = 0;                  // Ff = μ·q·L
+    double movement = 0;                  // Axial: the x that K was multiplied by (mm)
     bool movementFromElongation = false;  // x = 10·e·L
-    double compensation = 0;          // Fe: typed, or K·x
-    double lateral = 0;               // Elastic: Fy; else 0
-    double pressureArea = 0;          // cm²: the bore, or the effective area typed; 0 without a pressure end
-    double pressureForce = 0;         // Fp = P·A
-    double total = 0;                 // Ff + Fe + Fp
+    double compensation = 0;              // Fe: typed, or K·x
+    double lateral = 0;                   // Elastic: Fy; else 0
+    double pressureArea = 0;              // cm²: the effective area or the bore; 0 without a pressure end
+    double pressureForce = 0;             // Fp = P·A
+    double total = 0;                     // Ff + Fe + Fp
 };
 
 // Whether the side needs the thermal elongation of its run.
