@@ -13,6 +13,22 @@ namespace {
 
 enum class Bound { Any, NotNegative, Positive, ZeroToOne };
 
+// The problem of a number outside its field's bounds; nullptr within them.
+const char* outOfBounds(double value, Bound bound)
+{
+    switch (bound) {
+    case Bound::NotNegative:
+        return value < 0 ? messages::kFieldNegative : nullptr;
+    case Bound::Positive:
+        return value > 0 ? nullptr : messages::kFieldNotPositive;
+    case Bound::ZeroToOne:
+        return value >= 0 && value <= 1 ? nullptr : messages::kFieldOutsideZeroToOne;
+    case Bound::Any:
+        break;
+    }
+    return nullptr;
+}
+
 // Reads fields until the first one fails, whose message it keeps.
 class FieldReader {
 public:
@@ -27,19 +43,14 @@ public:
     bool number(double& value, const std::string& text, AnchorField field, Bound bound,
                 std::optional<AnchorSide> side = std::nullopt)
     {
-        const auto problem = [&](const char* what) { return fail(anchorFieldMessage(field, side, what)); };
+        const char* problem = nullptr;
         if (!isNumericText(text))
-            return problem(messages::kDataWrong);
-        value = *parseNumber(text);
-        if (!showable(value))
-            return problem(messages::kNumberOutOfRange);
-        if (bound == Bound::Positive && !(value > 0))
-            return problem(messages::kFieldNotPositive);
-        if ((bound == Bound::NotNegative || bound == Bound::ZeroToOne) && value < 0)
-            return problem(bound == Bound::ZeroToOne ? messages::kFieldOutsideZeroToOne : messages::kFieldNegative);
-        if (bound == Bound::ZeroToOne && value > 1)
-            return problem(messages::kFieldOutsideZeroToOne);
-        return true;
+            problem = messages::kDataWrong;
+        else if (value = *parseNumber(text); !showable(value))
+            problem = messages::kNumberOutOfRange;
+        else
+            problem = outOfBounds(value, bound);
+        return !problem || fail(anchorFieldMessage(field, side, problem));
     }
 
     // An entry of the field's list stands for its value; any other text is
@@ -54,16 +65,11 @@ public:
     }
 
     // An empty field (blanks only) stays empty.
-    bool optionalNumber(std::optional<double>& value, const std::string& text, AnchorField field, Bound bound,
-                        AnchorSide side)
+    bool optionalNumber(std::optional<double>& value, const std::string& text, AnchorField field, AnchorSide side)
     {
         if (isBlankText(text))
             return true;
-        double number = 0;
-        if (!this->number(number, text, field, bound, side))
-            return false;
-        value = number;
-        return true;
+        return number(value.emplace(), text, field, Bound::Any, side);
     }
 
 private:
@@ -86,7 +92,7 @@ bool readSide(FieldReader& reader, const AnchorSideInput& in, AnchorSide side, s
                reader.number(r.lateral, in.lateral, AnchorField::Lateral, Bound::NotNegative, side);
     case Compensation::Axial:
         return reader.number(r.stiffness, in.stiffness, AnchorField::Stiffness, Bound::NotNegative, side) &&
-               reader.optionalNumber(r.movement, in.movement, AnchorField::Movement, Bound::Any, side) &&
+               reader.optionalNumber(r.movement, in.movement, AnchorField::Movement, side) &&
                (!in.pressureEnd || reader.number(r.area, in.area, AnchorField::Area, Bound::Positive, side));
     case Compensation::None:
         break;
@@ -96,43 +102,39 @@ bool readSide(FieldReader& reader, const AnchorSideInput& in, AnchorSide side, s
 
 bool endsUnbalanced(const AnchorSideInput& side) { return side.present && side.pressureEnd; }
 
+// The pipe and its conditions, and the factor when both sides are present.
+bool readLine(FieldReader& reader, const AnchorInput& in, AnchorData& d)
+{
+    if (!reader.number(d.diameter, in.diameter, AnchorField::Diameter, Bound::Positive) ||
+        !reader.number(d.wall, in.wall, AnchorField::Wall, Bound::Positive))
+        return false;
+    if (!pipeSizeValid(d.diameter, d.wall))
+        return reader.fail(messages::kPipeSizeWrong);
+    if (!reader.number(d.medium, in.medium, AnchorField::Medium, Bound::Any) ||
+        !reader.number(d.ambient, in.ambient, AnchorField::Ambient, Bound::Any))
+        return false;
+    if (d.medium < d.ambient)
+        return reader.fail(messages::kMediumBelowAmbient);
+    if ((endsUnbalanced(in.left) || endsUnbalanced(in.right)) &&
+        !reader.number(d.pressure, in.pressure, AnchorField::Pressure, Bound::NotNegative))
+        return false;
+    if (!reader.listed(d.density, in.fluid, fluidDensity(in.fluid), AnchorField::Fluid) ||
+        !reader.number(d.insulation, in.insulation, AnchorField::Insulation, Bound::NotNegative))
+        return false;
+    return !(in.left.present && in.right.present) ||
+           reader.number(d.factor.emplace(), in.factor, AnchorField::Factor, Bound::ZeroToOne);
+}
+
 }  // namespace
 
 AnchorReading readAnchorInput(const AnchorInput& in)
 {
     AnchorReading reading;
-    AnchorData& d = reading.data;
     FieldReader reader(reading.message);
-    if (!in.left.present && !in.right.present) {
+    AnchorData& d = reading.data;
+    if (!in.left.present && !in.right.present)
         reader.fail(messages::kNoAnchorSide);
-        return reading;
-    }
-
-    if (!reader.number(d.diameter, in.diameter, AnchorField::Diameter, Bound::Positive) ||
-        !reader.number(d.wall, in.wall, AnchorField::Wall, Bound::Positive))
-        return reading;
-    if (!pipeSizeValid(d.diameter, d.wall)) {
-        reader.fail(messages::kPipeSizeWrong);
-        return reading;
-    }
-    if (!reader.number(d.medium, in.medium, AnchorField::Medium, Bound::Any) ||
-        !reader.number(d.ambient, in.ambient, AnchorField::Ambient, Bound::Any))
-        return reading;
-    if (d.medium < d.ambient) {
-        reader.fail(messages::kMediumBelowAmbient);
-        return reading;
-    }
-    if (endsUnbalanced(in.left) || endsUnbalanced(in.right))
-        if (!reader.number(d.pressure, in.pressure, AnchorField::Pressure, Bound::NotNegative))
-            return reading;
-    if (!reader.listed(d.density, in.fluid, fluidDensity(in.fluid), AnchorField::Fluid) ||
-        !reader.number(d.insulation, in.insulation, AnchorField::Insulation, Bound::NotNegative))
-        return reading;
-    if (in.left.present && in.right.present)
-        if (!reader.number(d.factor.emplace(), in.factor, AnchorField::Factor, Bound::ZeroToOne))
-            return reading;
-
-    if (readSide(reader, in.left, AnchorSide::Left, d.left))
+    else if (readLine(reader, in, d) && readSide(reader, in.left, AnchorSide::Left, d.left))
         readSide(reader, in.right, AnchorSide::Right, d.right);
     return reading;
 }

@@ -29,7 +29,7 @@ bool allShowable(std::initializer_list<double> figures)
     return true;
 }
 
-bool showable(const std::optional<SideLoad>& side)
+bool sideShowable(const std::optional<SideLoad>& side)
 {
     return !side || allShowable({side->friction, side->movement, side->compensation, side->pressureArea,
                                  side->pressureForce, side->total});
@@ -66,12 +66,12 @@ AnchorResult calculateAnchorLoad(const AnchorInput& input)
     const SideConditions conditions{result.weight.total, data.pressure, bore, pipe.unitElongation};
     result.left = loadOf(data.left, conditions);
     result.right = loadOf(data.right, conditions);
-    result.load = combineSides(result.left, result.right, data.factor.value_or(0));
+    result.load = combineSides(result.left, result.right, data.factor.value_or(0));  // read when two sides can oppose
 
     const PipeWeight& q = result.weight;
     if (!allShowable({pipe.boreArea, pipe.unitElongation, q.steel, q.medium, q.total, result.load.net,
                       result.load.lateral}) ||
-        !showable(result.left) || !showable(result.right))
+        !sideShowable(result.left) || !sideShowable(result.right))
         return failure<AnchorResult>(messages::kNumberOutOfRange);
     return result;
 }
