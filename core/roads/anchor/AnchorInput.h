@@ -32,7 +32,7 @@ struct AnchorSideInput {
     std::string stiffness;  // axial compensator: K (kgf/mm)
     std::string movement;   // axial compensator: x (mm); empty for the thermal elongation of L
     std::string area;       // axial compensator with a pressure end: effective area (cm²)
-    bool pressureEnd = false;  // the run ends unbalanced: blind flange, closed valve, axial compensator
+    bool pressureEnd = false;  // its pressure thrust reaches the anchor unbalanced (see SideLoad)
 };
 
 // The texts of the anchor calculator's inputs.

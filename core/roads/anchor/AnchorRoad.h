@@ -40,7 +40,9 @@ struct AnchorResult {
 
 // The whole load on an anchor: the inputs read (readAnchorInput), the
 // material lookup at the medium temperature when an axial compensator's
-// movement defaults to the thermal elongation ("未有对应温度数据"), the
+// movement defaults to the thermal elongation ("未有对应温度数据"; only then
+// is the material read: hot water below the tables' first coefficient
+// needs no lookup), the
 // weight per metre, each side's forces, their combination; a figure beyond
 // the single range gives "数值超出范围".
 AnchorResult calculateAnchorLoad(const AnchorInput& input);
