@@ -179,13 +179,16 @@ TEST_P(RouteSupportTest, LoadsBalanceAndSupportsHold)
         const auto named = [&](const RouteNodeResult& n) { return n.name == load.name; };
         const RouteNodeResult& node = *std::find_if(r.nodes.begin(), r.nodes.end(), named);
         const Eigen::Vector3d f(load.force.x, load.force.y, load.force.z);
-        // At a bend the support acts at its middle, which the node's movement belongs to.
-        Eigen::Vector3d at(node.position.x, node.position.y, node.position.z);
+        const Eigen::Vector3d at(load.position.x, load.position.y, load.position.z);
+        // At a bend the support acts at its middle.
         if (node.turns && c.flexible) {
             const auto middle = std::find_if(r.points.begin(), r.points.end(), [&](const RouteStressPoint& p) {
                 return p.name == load.name && p.place == StressPlace::BendMiddle;
             });
-            at = {middle->position.x, middle->position.y, middle->position.z};
+            EXPECT_NEAR((at - Eigen::Vector3d(middle->position.x, middle->position.y, middle->position.z)).norm(), 0,
+                        1e-12);
+        } else {
+            EXPECT_NEAR((at - Eigen::Vector3d(node.position.x, node.position.y, node.position.z)).norm(), 0, 1e-12);
         }
         force += f;
         moment += Eigen::Vector3d(load.moment.x, load.moment.y, load.moment.z) + at.cross(f);

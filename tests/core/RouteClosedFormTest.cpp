@@ -9,11 +9,14 @@
 #include "core/analysis/frame/RouteStress.h"
 #include "core/modules/dianbujisuan.h"
 #include "core/roads/PipeCatalogue.h"
+#include "core/runtime/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 using namespace natcomp;
 using namespace natcomp::routetesting;
@@ -27,7 +30,7 @@ constexpr float kMedium = 100;
 constexpr float kAmbient = 20;
 
 struct ClosedFormCase {
-    const char* name;
+    std::string name;
     std::vector<Eigen::Vector3d> legs;
     std::function<Forces(double section)> closedForm;
     std::function<std::vector<RoutePoint>()> points;  // in the closed form's axes, A to B
@@ -36,9 +39,17 @@ struct ClosedFormCase {
 
 void PrintTo(const ClosedFormCase& c, std::ostream* os) { *os << c.name; }
 
+std::string lengths(std::initializer_list<float> values)
+{
+    std::string text;
+    for (float v : values)
+        text += (text.empty() ? "" : "/") + formatGeneral(v);
+    return text;
+}
+
 ClosedFormCase lBend(float l1, float l2)
 {
-    return {"L-bend", {{0, -l1, 0}, {l2, 0, 0}},
+    return {"L-bend " + lengths({l1, l2}), {{0, -l1, 0}, {l2, 0, 0}},
             [=](double i) { return ltuili(l1, l2, kMedium, kAmbient, kModulus, i, kAlpha); },
             [=] { return lBendRoute(l1, l2); }, 1e-6};
 }
@@ -46,7 +57,7 @@ ClosedFormCase lBend(float l1, float l2)
 // ztuili holds the line's centre and moments in single precision.
 ClosedFormCase zBend(float l1, float l2, float l3)
 {
-    return {"Z-bend", {{l1, 0, 0}, {0, l2, 0}, {l3, 0, 0}},
+    return {"Z-bend " + lengths({l1, l2, l3}), {{l1, 0, 0}, {0, l2, 0}, {l3, 0, 0}},
             [=](double i) { return ztuili(l1, l2, l3, l1 + l3, kMedium, kAmbient, kModulus, i, kAlpha); },
             [=] { return zBendRoute(l1, l2, l3); }, 2e-6};
 }
@@ -66,7 +77,7 @@ ClosedFormCase loop(float l1, float h, float b)
         f.fx = kModulus * f.centre.dx * 1e6 * i / f.centre.ix / 1e6;
         return f;
     };
-    return {"square loop", {{l1, 0, 0}, {0, h, 0}, {b, 0, 0}, {0, -h, 0}, {l1, 0, 0}}, exact,
+    return {"square loop " + lengths({l1, h, b}), {{l1, 0, 0}, {0, h, 0}, {b, 0, 0}, {0, -h, 0}, {l1, 0, 0}}, exact,
             [=] { return squareLoopRoute(l1, h, b); }, 1e-6};
 }
 

@@ -1,5 +1,7 @@
 #include "core/analysis/frame/BeamSection.h"
 
+#include "core/roads/anchor/PipeWeight.h"
+
 #include <cmath>
 
 namespace natcomp {
@@ -20,10 +22,11 @@ double cowperCoefficient(double ratio)
 
 BeamSection tubeSection(double outsideDiameter, double wallThickness)
 {
+    const double bore = boreDiameter(outsideDiameter, wallThickness);
     const double d = outsideDiameter / 1000;
-    const double inner = (outsideDiameter - 2 * wallThickness) / 1000;
+    const double inner = bore / 1000;
     BeamSection section;
-    section.area = kPi / 4 * (d * d - inner * inner);
+    section.area = (circleArea(outsideDiameter) - circleArea(bore)) * 1e-6;
     section.inertia = kPi / 64 * (std::pow(d, 4.0) - std::pow(inner, 4.0));
     section.polar = 2 * section.inertia;
     section.shearArea = cowperCoefficient(inner / d) * section.area;

@@ -100,9 +100,10 @@ RouteResult analyseRoute(const RouteInput& input)
     for (std::size_t i = 0; i < shape.nodes.size(); ++i) {
         if (!in.supports[i].any())
             continue;
-        const Vector6 onSupport = -solution.support[model.atRouteNode[i]] * hot / kNewtonPerKgf;
-        r.supports.push_back(
-            {shape.names[i], in.supports[i], vectorOf(onSupport.head<3>()), vectorOf(onSupport.tail<3>())});
+        const std::size_t at = model.atRouteNode[i];
+        const Vector6 onSupport = -solution.support[at] * hot / kNewtonPerKgf;
+        r.supports.push_back({shape.names[i], in.supports[i], vectorOf(model.nodes[at].position),
+                              vectorOf(onSupport.head<3>()), vectorOf(onSupport.tail<3>())});
     }
     r.points = stressPoints(shape, model, solution,
                             {r.bends, r.section.modulus, r.coldModulus.modulus * kPascalPerTableModulus});

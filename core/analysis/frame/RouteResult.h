@@ -20,8 +20,9 @@ namespace natcomp {
 //   at the origin; every vector below has its components along them.
 // - Loads on supports: the force and the moment that the pipe exerts on the
 //   support (the opposite of what holds the pipe), the moment about the
-//   support's node, in the operating (hot) state: E at the medium
-//   temperature.
+//   point where the support holds the line (its node; at a node where the
+//   line turns with a bend, the bend's middle), in the operating (hot)
+//   state: E at the medium temperature.
 // - Movements: of the pipe's centre line from its installed (cold) place to
 //   the operating one. At a node where the line turns with a bend, the
 //   movement is that of the bend's middle.
@@ -48,6 +49,7 @@ inline RouteVector inKilonewtons(const RouteVector& v)
 struct RouteSupportLoad {
     std::string name;
     NodeSupport support;
+    RouteVector position;  // where it holds the line (m)
     RouteVector force;   // kgf
     RouteVector moment;  // kgf·m; zero on guides and rests
 };
