@@ -24,9 +24,10 @@ std::string upper(std::string text)
     return text;
 }
 
-// Marks the nodes named in a text; the message of the first bad name.
+// The node of each name.
 using NodeIndex = std::unordered_map<std::string, std::size_t>;
 
+// Marks the nodes named in a text; the message of the first bad name.
 std::string mark(const std::string& text, const RouteShape& shape, const NodeIndex& byName, bool NodeSupport::*kind,
                  std::vector<NodeSupport>& nodes)
 {
