@@ -1,5 +1,7 @@
 #include "core/runtime/ExclusiveFile.h"
 
+#include "core/runtime/SystemCall.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -10,16 +12,6 @@
 namespace natcomp {
 
 namespace {
-
-// A system call repeated for as long as a signal interrupts it.
-template <class Call>
-auto unlessInterrupted(Call call)
-{
-    auto result = call();
-    while (result == -1 && errno == EINTR)
-        result = call();
-    return result;
-}
 
 // Whether the path names a regular file or nothing yet; a symbolic link
 // is neither, wherever it leads.

@@ -1,6 +1,9 @@
 #include "core/runtime/OutputFile.h"
 
+#include "core/runtime/SystemCall.h"
+
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <system_error>
@@ -20,26 +23,15 @@ constexpr const char* kLinkLeadsNowhere = "符号链接所指的文件不存在"
 // it stays within the length a name may have.
 constexpr std::size_t kNamePart = 100;
 
-template <class Call>
-auto unlessInterrupted(Call call)
-{
-    auto result = call();
-    while (result == -1 && errno == EINTR)
-        result = call();
-    return result;
-}
-
 std::string systemReason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // Six hexadecimal digits that differ from call to call.
 std::string randomSuffix()
 {
-    static thread_local std::mt19937 generator{std::random_device{}()};
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string suffix(6, '0');
-    for (char& c : suffix)
-        c = kDigits[generator() % 16];
-    return suffix;
+    std::random_device device;
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%06x", std::uniform_int_distribution<unsigned>(0, 0xFFFFFF)(device));
+    return digits;
 }
 
 }  // namespace

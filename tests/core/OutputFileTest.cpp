@@ -3,10 +3,11 @@
 // errors told, anything else is refused and left as it is.
 #include "core/runtime/OutputFile.h"
 
+#include "common/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -99,21 +99,14 @@ TEST_F(OutputFolder, AnOlderFileStaysUntilTheNewOneIsWhole)
 TEST_F(OutputFolder, AWriteErrorKeepsTheOlderFile)
 {
     write(at("sheet.pdf"), "the older sheet");
-    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
     bool written = true;
     std::string reason;
     {
+        const FileSizeLimit fullDisk(4096);
         OutputFile file(at("sheet.pdf").string());
         written = file.write(std::string(8192, 'x')) && file.commit();
         reason = file.reason();
     }
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, ignored);
     EXPECT_FALSE(written);
     EXPECT_EQ(reason, "File too large");
     EXPECT_EQ(content(at("sheet.pdf")), "the older sheet");

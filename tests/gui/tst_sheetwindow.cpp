@@ -1,4 +1,5 @@
 #include "app/Navigator.h"
+#include "common/FileSizeLimit.h"
 #include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/Frmkb.h"
@@ -28,9 +29,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace natcomp;
@@ -247,21 +245,16 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("the older sheet");
         }
-        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
-        ::getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 16384;
-        ::setrlimit(RLIMIT_FSIZE, &small);
         bool exported = true;
         QStringList texts;
         {
             ModalCatcher catcher;
-            exported = s->exportTo(older);
-            ::setrlimit(RLIMIT_FSIZE, &before);
+            {
+                const FileSizeLimit fullDisk(16384);
+                exported = s->exportTo(older);
+            }
             texts = catcher.texts();
         }
-        std::signal(SIGXFSZ, ignored);
         QVERIFY(!exported);
         QCOMPARE(texts, QStringList{QStringLiteral("无法写入文件：") + older});
         QFile file(older);
