@@ -97,15 +97,15 @@ BatchFile csvBatchFile(FuzzedDataProvider& data)
     // before the header.
     const char delimiter = names.size() > 1 && data.ConsumeBool() ? '\t' : ',';
     int line = 1;
-    int record = 1;
+    int number = 1;  // of the next record
     if (delimiter == ',')
-        for (int blank = data.ConsumeIntegralInRange(0, 2); blank > 0; --blank, ++line, ++record)
+        for (int blank = data.ConsumeIntegralInRange(0, 2); blank > 0; --blank, ++line, ++number)
             file.bytes += lineEnd;
     for (std::size_t i = 0; i < names.size(); ++i)
         file.bytes += (i ? std::string(1, delimiter) : "") + (data.ConsumeBool() ? " " + names[i] + " " : names[i]);
     file.bytes += lineEnd;
     ++line;
-    ++record;
+    ++number;
 
     for (int records = data.ConsumeIntegralInRange(0, 6); records > 0; --records) {
         std::string layout;
@@ -121,9 +121,9 @@ BatchFile csvBatchFile(FuzzedDataProvider& data)
             record += (i ? std::string(1, delimiter) : "") + csvField(text, delimiter, data.ConsumeBool());
         }
         if (!blank)
-            file.rows.push_back({line, record, trimmed(layout)});
+            file.rows.push_back({line, number, trimmed(layout)});
         line += breaks;
-        ++record;
+        ++number;
         const bool last = records == 1;
         if (!last || data.ConsumeBool()) {
             record += lineEnd;
