@@ -11,7 +11,8 @@ namespace natcomp {
 // with the path that would have been used.
 struct ScratchPlace {
     ScratchPlace() = default;
-    ScratchPlace(std::string path, bool usable = true) : path(std::move(path)), usable(usable) {}  // NOLINT: a path is a place
+    // Not explicit: a path alone is a place that can be used.
+    ScratchPlace(std::string path, bool usable = true) : path(std::move(path)), usable(usable) {}
 
     std::string path;
     bool usable = true;

@@ -252,6 +252,16 @@ TEST_F(ScratchFolder, ThatIsNotARegularFileIsRefusedWithoutWaiting)
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
+// Where the program finds no home folder, the path it would use is told and
+// nothing is written there.
+TEST_F(ScratchFolder, ThatHasNoHomeIsToldWithThePathAndNotWritten)
+{
+    SpatialInput homeless = example();
+    homeless.scratchUsable = false;
+    EXPECT_EQ(calculateSpatial(homeless).message, "无法读写临时文件：" + path());
+    EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
 TEST_F(ScratchFolder, ThatIsASymbolicLinkIsRefusedAndWhatItNamesLeftAlone)
 {
     // A link to a user's file would overwrite it with coordinates; a link
