@@ -46,7 +46,8 @@ QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cas
 
 QWidget* Navigator::showChart(const ChartInput& input, form2* beside)
 {
-    return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside, beside->pictureBand()); });
+    return registry_.show(static_cast<int>(Screen::Chart),
+                          [&] { return new frmtb(input, beside, beside->pictureBand()); });
 }
 
 namespace {

@@ -37,8 +37,8 @@ protected:
             return false;
         if (event->type() == QEvent::Paint && firstFrameOnly_ && qobject_cast<frmSplash*>(widget->window()))
             finishAfterThisFrame(QString());
-        else if (event->type() == QEvent::Paint && opening_.isValid()
-                 && qobject_cast<CalculatorWindow*>(widget->window()))
+        else if (event->type() == QEvent::Paint && opening_.isValid() &&
+                 qobject_cast<CalculatorWindow*>(widget->window()))
             finishAfterThisFrame(QStringLiteral("open-us %1 %2"));
         else if (event->type() == QEvent::Paint && !firstFrameOnly_ && !menuSeen_)
             if (auto* menu = qobject_cast<Form1*>(widget->window())) {

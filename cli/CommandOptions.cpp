@@ -49,7 +49,8 @@ std::vector<FieldHelp> fieldHelp()
         {Field::Tm, "°C", QStringLiteral("介质温度")},
         {Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient))},
         {Field::L, "m", QStringLiteral("loop、size loop：两固定点间距 L")},
-        {Field::L1, "m", QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1（size loop 不给时补偿器居中）")},
+        {Field::L1, "m",
+         QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1（size loop 不给时补偿器居中）")},
         {Field::L2, "m", QStringLiteral("lbend：臂长 L2；zbend：连接两平行臂的臂长 L2")},
         {Field::L3, "m", QStringLiteral("zbend：臂长 L3")},
         {Field::B, "m", QStringLiteral("loop：补偿器宽 B")},
@@ -58,7 +59,8 @@ std::vector<FieldHelp> fieldHelp()
         {Field::Wall, "mm", QStringLiteral("管道壁厚")},
         {Field::Material, "Q235-A|20|10",
          QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial))},
-        {Field::K, "k", QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
+        {Field::K, "k",
+         QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
         {Field::Check, "none|spatial|chart",
          QStringLiteral("loop 算出推力后：none 不校核补偿（默认）、spatial 利用空间补偿校核补偿、chart 参看图表")},
         {Field::Dn, "mm",
@@ -89,8 +91,8 @@ QString layoutSynopsis(const LayoutSpec& spec)
 
 QString description()
 {
-    QString text = QStringLiteral(
-        "自然补偿推力计算。不带参数时打开窗口；带子命令时在命令行上计算，不需要显示器。\n\n子命令：\n");
+    QString text =
+        QStringLiteral("自然补偿推力计算。不带参数时打开窗口；带子命令时在命令行上计算，不需要显示器。\n\n子命令：\n");
     for (const LayoutSpec& spec : layoutSpecs())
         text += layoutSynopsis(spec);
     text += QStringLiteral(
@@ -144,22 +146,21 @@ CommandOptions::CommandOptions()
                                   QStringLiteral("子命令：calc 布置、batch 文件、sheet 布置，或 size loop"),
                                   QStringLiteral("calc 布置 | batch 文件 | sheet 布置 | size loop"));
     for (const FieldHelp& help : fieldHelp())
-        parser_.addOption(QCommandLineOption(fromUtf8(fieldName(help.field)), help.description,
-                                             fromUtf8(help.valueName)));
-    parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc、size：输出一个 JSON 对象")));
-    parser_.addOption(QCommandLineOption(kRatioOption,
-                                         QStringLiteral("size loop、sheet loop：宽高比 B/H，0.25～2，默认 %1").arg(kDefaultShapeRatio),
-                                         QStringLiteral("B/H")));
-    for (const StressOption& option : stressOptions())
         parser_.addOption(
-            QCommandLineOption(fromUtf8(option.name), option.description, fromUtf8(option.valueName)));
+            QCommandLineOption(fromUtf8(fieldName(help.field)), help.description, fromUtf8(help.valueName)));
+    parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc、size：输出一个 JSON 对象")));
+    parser_.addOption(QCommandLineOption(
+        kRatioOption, QStringLiteral("size loop、sheet loop：宽高比 B/H，0.25～2，默认 %1").arg(kDefaultShapeRatio),
+        QStringLiteral("B/H")));
+    for (const StressOption& option : stressOptions())
+        parser_.addOption(QCommandLineOption(fromUtf8(option.name), option.description, fromUtf8(option.valueName)));
     parser_.addOption(QCommandLineOption(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("batch：结果写入文件（CSV 带 BOM）；默认写到标准输出。sheet：PDF 文件，必须给"),
         QStringLiteral("file")));
-    parser_.addOption(QCommandLineOption(
-        QStringLiteral("format"), QStringLiteral("batch：结果格式；默认按 -o 的扩展名，否则与输入文件相同"),
-        QStringLiteral("csv|json")));
+    parser_.addOption(QCommandLineOption(QStringLiteral("format"),
+                                         QStringLiteral("batch：结果格式；默认按 -o 的扩展名，否则与输入文件相同"),
+                                         QStringLiteral("csv|json")));
     parser_.addOption(QCommandLineOption(QStringLiteral("help"), QStringLiteral("显示本帮助。")));
     parser_.addVersionOption();
 }
@@ -217,9 +218,8 @@ QString CommandOptions::helpText() const { return parser_.helpText() + epilogue(
 
 QStringList CommandOptions::names()
 {
-    QStringList all = {QStringLiteral("json"), QStringLiteral("o"),    QStringLiteral("output"),
-                       QStringLiteral("format"), QStringLiteral("help"), QStringLiteral("v"),
-                       QStringLiteral("version"), kRatioOption};
+    QStringList all = {QStringLiteral("json"), QStringLiteral("o"), QStringLiteral("output"),  QStringLiteral("format"),
+                       QStringLiteral("help"), QStringLiteral("v"), QStringLiteral("version"), kRatioOption};
     for (std::size_t i = 0; i < kFieldCount; ++i)
         all << fromUtf8(fieldName(static_cast<Field>(i)));
     for (const StressOption& option : stressOptions())

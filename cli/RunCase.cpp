@@ -25,25 +25,25 @@ std::optional<Calculation> keptIf(KeepCalculation keep, Make make)
 CaseResult runLBend(const Case& c, KeepCalculation keep)
 {
     LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
-                           c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
+                     c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
     LBendResult r = calculateLBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {{},
-            {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
-            keptIf(keep, [&] { return LBendCalculation{std::move(input), std::move(r)}; })};
+    return {{}, {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}}, keptIf(keep, [&] {
+                return LBendCalculation{std::move(input), std::move(r)};
+            })};
 }
 
 CaseResult runZBend(const Case& c, KeepCalculation keep)
 {
     ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
-                           c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
+                     c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
     ZBendResult r = calculateZBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {{},
-            {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
-            keptIf(keep, [&] { return ZBendCalculation{std::move(input), std::move(r)}; })};
+    return {{}, {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}}, keptIf(keep, [&] {
+                return ZBendCalculation{std::move(input), std::move(r)};
+            })};
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
@@ -53,10 +53,17 @@ CaseResult runZBend(const Case& c, KeepCalculation keep)
 CaseResult runLoop(const Case& c, KeepCalculation keep)
 {
     SquareLoopCalculation calculation;
-    calculation.input = {c.text(Field::L),    c.text(Field::L1),   c.text(Field::B),
-                         c.text(Field::H),    c.text(Field::K),    c.text(Field::Tm),
-                         c.text(Field::Ta),   c.text(Field::Od),   c.text(Field::Wall),
-                         c.text(Field::Material), *loopOptionNamed(c.text(Field::Check))};
+    calculation.input = {c.text(Field::L),
+                         c.text(Field::L1),
+                         c.text(Field::B),
+                         c.text(Field::H),
+                         c.text(Field::K),
+                         c.text(Field::Tm),
+                         c.text(Field::Ta),
+                         c.text(Field::Od),
+                         c.text(Field::Wall),
+                         c.text(Field::Material),
+                         *loopOptionNamed(c.text(Field::Check))};
     calculation.result = calculateSquareLoop(calculation.input);
     const SquareLoopResult& r = calculation.result;
     if (!r.message.empty())
@@ -86,9 +93,10 @@ CaseResult runSpatial(const Case& c, const std::string& scratchPath, KeepCalcula
     SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {{},
-            {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
-            keptIf(keep, [&] { return SpatialCalculation{std::move(input), std::move(r)}; })};
+    return {
+        {}, {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}}, keptIf(keep, [&] {
+            return SpatialCalculation{std::move(input), std::move(r)};
+        })};
 }
 
 // The chart opens from the square-loop screen, which has tested its texts

@@ -114,8 +114,8 @@ int runSize(const CommandOptions& options)
     const LoopSizing sizing = sizeSquareLoop(sizingInput(options));
     const QString message = QString::fromStdString(sizing.message);
     if (options.json()) {
-        const QJsonObject object = message.isEmpty() ? jsonObject(sizing)
-                                                     : QJsonObject{{QLatin1String("message"), message}};
+        const QJsonObject object =
+            message.isEmpty() ? jsonObject(sizing) : QJsonObject{{QLatin1String("message"), message}};
         CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
     } else if (message.isEmpty()) {
         CommandOutput::out(plainText(sizing));

@@ -14,8 +14,7 @@
 
 namespace natcomp {
 
-Form4::Form4()
-    : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近似计算"), 435, 519)
+Form4::Form4() : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近似计算"), 435, 519)
 {
     const QFont caption = kaiti(10.5);
     const QFont text = songti(10.5);
@@ -54,8 +53,8 @@ Form4::Form4()
     lblhg = makeResultLabel(Frame2, QString(), {24, 104, 100, 22}, caption, kDarkGreen, QStringLiteral("结论"));
     showVerdict(lblhg, adequate());
     Label17 = makeLabel(Frame2, QStringLiteral("l2max= "), {8, 132, 52, 22}, text, kBlue);
-    lbljgduanbi = makeResultLabel(Frame2, QStringLiteral("0.00"), {60, 132, 62, 22}, text, kMagenta,
-                                  QStringLiteral("l2max"));
+    lbljgduanbi =
+        makeResultLabel(Frame2, QStringLiteral("0.00"), {60, 132, 62, 22}, text, kMagenta, QStringLiteral("l2max"));
     Label19 = makeLabel(Frame2, QStringLiteral("m"), {122, 132, 18, 22}, text, kBlue);
 
     Label7 = makeLabel(this, QStringLiteral("介质温度℃"), {8, 411, 80, 22}, caption);

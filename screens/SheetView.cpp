@@ -32,10 +32,7 @@ void SheetView::setContent(const SheetContent& content)
     update();
 }
 
-double SheetView::scale() const
-{
-    return std::max(0.2, (width() - 2.0 * kGap) / SheetPages::pageSize().width());
-}
+double SheetView::scale() const { return std::max(0.2, (width() - 2.0 * kGap) / SheetPages::pageSize().width()); }
 
 void SheetView::fitHeight()
 {

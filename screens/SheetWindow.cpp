@@ -4,9 +4,9 @@
 #include "core/analysis/StressCheck.h"
 #include "core/runtime/NumberText.h"
 #include "screens/SheetView.h"
-#include "shell/Dialogs.h"
 #include "sheet/CalculationSheet.h"
 #include "sheet/SheetOutput.h"
+#include "shell/Dialogs.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

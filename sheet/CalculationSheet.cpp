@@ -45,7 +45,8 @@ PlaneSheetData lBendData(const LBendCalculation& c, const StressInput& stress)
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
     data.results = {row({QStringLiteral("Fx="), qText(r.fx) + QStringLiteral(" Kgf")}),
                     row({QStringLiteral("Fy="), qText(r.fy) + QStringLiteral(" Kgf")}),
-                    row({QStringLiteral("短臂长(m)："), qText(r.shortArm)}), verdictRow(QStringLiteral("结论"), r.verdict)};
+                    row({QStringLiteral("短臂长(m)："), qText(r.shortArm)}),
+                    verdictRow(QStringLiteral("结论"), r.verdict)};
     data.legLabels = {legLabel(QStringLiteral("L1"), r.l1), legLabel(QStringLiteral("L2"), r.l2)};
     data.medium = in.medium;
     data.material = in.material;
@@ -108,8 +109,8 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
     data.inputs << row({QStringLiteral("补偿校核"), optionCaption(in.option), QString()});
     if (c.nominalDiameter)
-        data.inputs << row({QStringLiteral("管道公称直径 Dn"), qText(formatGeneral(*c.nominalDiameter)),
-                            QStringLiteral("mm")});
+        data.inputs << row(
+            {QStringLiteral("管道公称直径 Dn"), qText(formatGeneral(*c.nominalDiameter)), QStringLiteral("mm")});
 
     const std::string verdict = c.compensation ? c.compensation->verdict : r.verdict;
     const std::string note = c.compensation ? c.compensation->note : r.note.value_or(std::string());
@@ -120,8 +121,9 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
     data.legLabels = {legLabel(QStringLiteral("L1"), s.l1), legLabel(QStringLiteral("H"), s.h),
                       legLabel(QStringLiteral("B"), s.b), legLabel(QStringLiteral("H"), s.h),
                       legLabel(QStringLiteral("L1"), s.l1)};
-    data.drawingNote = QStringLiteral("固定点 A、B 画在两侧 L1 的外端（相距 2·L1 + B），与推力计算的管线一致；"
-                                      "固定点间距 L 只决定热伸长量。");
+    data.drawingNote = QStringLiteral(
+        "固定点 A、B 画在两侧 L1 的外端（相距 2·L1 + B），与推力计算的管线一致；"
+        "固定点间距 L 只决定热伸长量。");
     data.medium = in.medium;
     data.material = in.material;
     data.basis = r.basis;

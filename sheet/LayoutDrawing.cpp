@@ -43,8 +43,8 @@ public:
         scale_ = std::min(sx, sy);
         if (!(scale_ < std::numeric_limits<double>::max()))
             scale_ = 1;
-        origin_ = QPointF(area.center().x() - (minX + spanX / 2) * scale_,
-                          area.center().y() + (minY + spanY / 2) * scale_);
+        origin_ =
+            QPointF(area.center().x() - (minX + spanX / 2) * scale_, area.center().y() + (minY + spanY / 2) * scale_);
     }
 
     QPointF map(double x, double y) const { return {origin_.x() + x * scale_, origin_.y() - y * scale_}; }

@@ -18,7 +18,10 @@ PlanePicture pictureOf(const PlaneSheetData& data)
     PlanePicture picture;
     for (std::size_t i = 0; i < a.points.size(); ++i) {
         const PointAnalysis& p = a.points[i];
-        picture.points << PicturePoint{qText(p.point.name), p.point.x, p.point.y, !p.point.corner,
+        picture.points << PicturePoint{qText(p.point.name),
+                                       p.point.x,
+                                       p.point.y,
+                                       !p.point.corner,
                                        QStringLiteral("M = %1 kgf·m").arg(fixedText(p.moment, 2)),
                                        i == a.largestMoment};
     }
@@ -45,9 +48,9 @@ void writeSection(SheetWriter& writer, const PlaneSheetData& data)
                  QStringLiteral("cm³"), QString()});
     rows << row({QStringLiteral("温差 Δt = t介质 − t环境"), significantText(pipe.tMedium - pipe.tAmbient),
                  QStringLiteral("℃"), QString()});
-    rows << row({QStringLiteral("单位管长热伸长量 e"), significantText(pipe.unitElongation), QStringLiteral("cm/m"),
-                 data.symmetricLoop ? QStringLiteral("e = 10⁻⁴·α·Δt·k，含冷紧系数 k")
-                                    : QStringLiteral("e = 10⁻⁴·α·Δt")});
+    rows << row(
+        {QStringLiteral("单位管长热伸长量 e"), significantText(pipe.unitElongation), QStringLiteral("cm/m"),
+         data.symmetricLoop ? QStringLiteral("e = 10⁻⁴·α·Δt·k，含冷紧系数 k") : QStringLiteral("e = 10⁻⁴·α·Δt")});
     writer.table({3, 1.3, 0.8, 2}, kFigureHeader, rows);
 }
 
@@ -65,23 +68,25 @@ void writeIntermediate(SheetWriter& writer, const PlaneSheetData& data)
         rows << row({QStringLiteral("Iy"), significantText(c.iy), QStringLiteral("m³"),
                      QStringLiteral("管线对过弹性中心 y 轴的线惯性矩")});
         rows << row({QStringLiteral("Ixy"), significantText(c.ixy), QStringLiteral("m³"), QStringLiteral("线惯性积")});
-        rows << row({QStringLiteral("Det"), significantText(c.det), QStringLiteral("m⁶"),
-                     QStringLiteral("Ix·Iy − Ixy²")});
+        rows << row(
+            {QStringLiteral("Det"), significantText(c.det), QStringLiteral("m⁶"), QStringLiteral("Ix·Iy − Ixy²")});
     }
     rows << row({QStringLiteral("ΔX"), significantText(c.dx), QStringLiteral("cm"),
                  QStringLiteral("管线两端相对自由热位移（x 向）")});
     if (!data.symmetricLoop)
         rows << row({QStringLiteral("ΔY"), significantText(c.dy), QStringLiteral("cm"),
                      QStringLiteral("管线两端相对自由热位移（y 向）")});
-    writer.table({1, 1.5, 0.7, 3}, {QStringLiteral("符号"), QStringLiteral("数值"), QStringLiteral("单位"),
-                                    QStringLiteral("说明")},
+    writer.table({1, 1.5, 0.7, 3},
+                 {QStringLiteral("符号"), QStringLiteral("数值"), QStringLiteral("单位"), QStringLiteral("说明")},
                  rows);
     if (data.symmetricLoop)
-        writer.paragraph(QStringLiteral("方形补偿器对称布置：Ixy = 0，ΔY = 0，Fy = 0，推力 Fx = E·ΔX·I / Ix，"
-                                        "不需 Iy 与 Det；ΔX 含冷紧系数。"));
+        writer.paragraph(
+            QStringLiteral("方形补偿器对称布置：Ixy = 0，ΔY = 0，Fy = 0，推力 Fx = E·ΔX·I / Ix，"
+                           "不需 Iy 与 Det；ΔX 含冷紧系数。"));
     else
-        writer.paragraph(QStringLiteral("Fx = E·I·(Iy·ΔX + Ixy·ΔY) / Det，Fy = E·I·(Ix·ΔY + Ixy·ΔX) / Det，"
-                                        "作用于弹性中心。"));
+        writer.paragraph(
+            QStringLiteral("Fx = E·I·(Iy·ΔX + Ixy·ΔY) / Det，Fy = E·I·(Ix·ΔY + Ixy·ΔX) / Det，"
+                           "作用于弹性中心。"));
 }
 
 void writeMoments(SheetWriter& writer, const PlaneSheetData& data)
@@ -111,10 +116,10 @@ void writeMoments(SheetWriter& writer, const PlaneSheetData& data)
     if (a.points.empty())
         return;
     const PointAnalysis& largest = a.points[a.largestMoment];
-    writer.paragraph(QStringLiteral("M(P) = Fx·(yP − yc) − Fy·(xP − xc)。弯矩沿各直管段线性变化，最大值出现在固定点或弯头处；"
-                                    "|M| 最大处为 %1：M = %2 kgf·m（%3 kN·m）。")
-                         .arg(qText(largest.point.name), fixedText(largest.moment, 2),
-                              fixedText(largest.moment * kKnmPerKgfm, 3)));
+    writer.paragraph(
+        QStringLiteral("M(P) = Fx·(yP − yc) − Fy·(xP − xc)。弯矩沿各直管段线性变化，最大值出现在固定点或弯头处；"
+                       "|M| 最大处为 %1：M = %2 kgf·m（%3 kN·m）。")
+            .arg(qText(largest.point.name), fixedText(largest.moment, 2), fixedText(largest.moment * kKnmPerKgfm, 3)));
 }
 
 void writeStressCheck(SheetWriter& writer, const PlaneSheetData& data)
@@ -133,7 +138,8 @@ void writeStressCheck(SheetWriter& writer, const PlaneSheetData& data)
     rows << row({QStringLiteral("弯管半径 R"), significantText(p.bendRadius), QStringLiteral("mm"),
                  p.bendRadiusTyped ? QStringLiteral("按输入") : QStringLiteral("默认 1.5·D")});
     rows << row({QStringLiteral("弯头尺寸系数 h = s·R / r²"), fixedText(a.characteristic, 4), QString(),
-                 QStringLiteral("r = (D − s) / 2 = %1 mm").arg(significantText((pipe.outsideDiameter - pipe.wallThickness) / 2))});
+                 QStringLiteral("r = (D − s) / 2 = %1 mm")
+                     .arg(significantText((pipe.outsideDiameter - pipe.wallThickness) / 2))});
     rows << row({QStringLiteral("应力增强系数 i = max(1, 0.9 / h^(2/3))"), fixedText(a.bendSif, 3), QString(),
                  QStringLiteral("用于弯头；固定点 i = 1")});
     rows << row({QStringLiteral("截面模量 W"), fixedText(a.sectionModulus, 2), QStringLiteral("cm³"), QString()});
@@ -141,12 +147,14 @@ void writeStressCheck(SheetWriter& writer, const PlaneSheetData& data)
                  QStringLiteral("在 %1，合 %2 kgf/cm²").arg(qText(worst.point.name), fixedText(worst.stress, 1))});
     rows << row({QStringLiteral("热循环次数 N"), significantText(p.cycles), QStringLiteral("次"),
                  p.cyclesTyped ? QStringLiteral("按输入") : QStringLiteral("默认 7000")});
-    rows << row({QStringLiteral("应力范围减小系数 f = min(1, 6.0·N^−0.2)"), fixedText(a.factor, 3), QString(),
-                 QString()});
+    rows << row(
+        {QStringLiteral("应力范围减小系数 f = min(1, 6.0·N^−0.2)"), fixedText(a.factor, 3), QString(), QString()});
     rows << row({QStringLiteral("基本许用应力 [σ]c"), p.allowCold ? significantText(*p.allowCold) : notTyped,
-                 QStringLiteral("MPa"), QStringLiteral("环境温度 %1 ℃ 下，由计算人输入").arg(significantText(pipe.tAmbient))});
+                 QStringLiteral("MPa"),
+                 QStringLiteral("环境温度 %1 ℃ 下，由计算人输入").arg(significantText(pipe.tAmbient))});
     rows << row({QStringLiteral("基本许用应力 [σ]h"), p.allowHot ? significantText(*p.allowHot) : notTyped,
-                 QStringLiteral("MPa"), QStringLiteral("介质温度 %1 ℃ 下，由计算人输入").arg(significantText(pipe.tMedium))});
+                 QStringLiteral("MPa"),
+                 QStringLiteral("介质温度 %1 ℃ 下，由计算人输入").arg(significantText(pipe.tMedium))});
     rows << row({QStringLiteral("许用应力范围 σA = f·(1.25·[σ]c + 0.25·[σ]h)"),
                  a.allowable ? fixedText(*a.allowable, 2) : kDash, QStringLiteral("MPa"), QString()});
     rows << row({QStringLiteral("应力比 σ / σA"), a.utilisation ? fixedText(*a.utilisation, 1) : kDash,
@@ -156,7 +164,8 @@ void writeStressCheck(SheetWriter& writer, const PlaneSheetData& data)
                      cell(QString()), cell(QString())};
     writer.table({3, 1.2, 0.7, 2.3}, kFigureHeader, rows);
     if (!a.allowable)
-        writer.paragraph(QStringLiteral("未输入 [σ]c 与 [σ]h，应力未校核。程序不提供许用应力数值，须由计算人按材料标准输入。"));
+        writer.paragraph(
+            QStringLiteral("未输入 [σ]c 与 [σ]h，应力未校核。程序不提供许用应力数值，须由计算人按材料标准输入。"));
 }
 
 }  // namespace
@@ -170,9 +179,10 @@ SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header)
 
     writer.section(QStringLiteral("简图"));
     writer.picture(pictureOf(data));
-    writer.paragraph(QStringLiteral("按比例绘制，坐标轴同推力计算（单位 m）。O 为弹性中心，箭头为作用于弹性中心的推力 Fx、Fy，"
-                                    "各点旁注该点弯矩，粗体为 |M| 最大处。") +
-                     data.drawingNote);
+    writer.paragraph(
+        QStringLiteral("按比例绘制，坐标轴同推力计算（单位 m）。O 为弹性中心，箭头为作用于弹性中心的推力 Fx、Fy，"
+                       "各点旁注该点弯矩，粗体为 |M| 最大处。") +
+        data.drawingNote);
 
     writeMaterialSection(writer, data.medium, data.material, data.basis.pipe.material.alpha,
                          data.basis.pipe.material.modulus, true);
@@ -188,9 +198,11 @@ SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header)
         writeSizingSection(writer, *data.sizing);
 
     writer.section(QStringLiteral("计算假定"));
-    writer.paragraph(QStringLiteral("按弹性中心法计算；计算推力时弯头按尖角考虑；全线温度均匀，由环境温度升至介质温度；"
-                                    "两端固定点完全固定（无位移、无转角），其间无其他约束。"));
-    writer.paragraph(QStringLiteral("注：弯头柔性未计入推力（推力保持为偏于保守的数值），仅以应力增强系数 i 计入弯头处的应力。"));
+    writer.paragraph(
+        QStringLiteral("按弹性中心法计算；计算推力时弯头按尖角考虑；全线温度均匀，由环境温度升至介质温度；"
+                       "两端固定点完全固定（无位移、无转角），其间无其他约束。"));
+    writer.paragraph(
+        QStringLiteral("注：弯头柔性未计入推力（推力保持为偏于保守的数值），仅以应力增强系数 i 计入弯头处的应力。"));
     SheetContent content = writer.take();
     content.problem = qText(data.analysis.message);
     if (content.problem.isEmpty() && data.sizing)

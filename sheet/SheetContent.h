@@ -41,8 +41,8 @@ struct SheetContent {
     QString subtitle;  // what was calculated
     QString footer;    // on every page, before the page number
     QList<SheetBlock> blocks;
-    LayoutPicture picture;  // drawn where the Picture block stands
-    QString problem;        // the bad field of the stress check, named; empty when there is none
+    LayoutPicture picture;             // drawn where the Picture block stands
+    QString problem;                   // the bad field of the stress check, named; empty when there is none
     std::optional<LoopSizing> sizing;  // the square loop's size by the allowable stress range, as written
 };
 

@@ -12,7 +12,7 @@ namespace natcomp {
 
 namespace {
 
-constexpr double kPageWidth = 595.28;   // A4, points
+constexpr double kPageWidth = 595.28;  // A4, points
 constexpr double kPageHeight = 841.89;
 constexpr double kMarginX = 50;
 constexpr double kMarginTop = 46;
@@ -38,8 +38,8 @@ double textHeight(const QFont& font, double width, const QString& text)
 
 double titleHeight()
 {
-    return QFontMetricsF(sheetFont(kTitleSize, true)).height() + 4 +
-           QFontMetricsF(sheetFont(kSubtitleSize)).height() + 14;
+    return QFontMetricsF(sheetFont(kTitleSize, true)).height() + 4 + QFontMetricsF(sheetFont(kSubtitleSize)).height() +
+           14;
 }
 
 QList<double> columnWidths(const SheetTable& table)
@@ -235,8 +235,8 @@ void SheetPages::paintPiece(QPainter& painter, const Piece& piece) const
         const QFont font = sheetFont(kBodySize);
         painter.setFont(font);
         painter.setPen(block.colour);
-        painter.drawText(QRectF(kMarginX, piece.top, kContentWidth, textHeight(font, kContentWidth, block.text)),
-                         kWrap, block.text);
+        painter.drawText(QRectF(kMarginX, piece.top, kContentWidth, textHeight(font, kContentWidth, block.text)), kWrap,
+                         block.text);
         return;
     }
     case SheetBlock::Kind::Picture: {

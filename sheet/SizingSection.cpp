@@ -22,8 +22,9 @@ QString ratioNote(const ShapeRatio& ratio)
 void writeCrossCheck(SheetWriter& writer, const LoopSizing& s)
 {
     const LegCrossCheck& c = s.crossCheck;
-    writer.paragraph(QStringLiteral("对照（导向悬臂法）：每条伸缩臂两端导向、承担一半热伸长量时，所需臂长 "
-                                    "Lg = √(3·E·D·δ / σA)，δ = Δ / 2。E 以 MPa、D 与 δ 以 mm 代入，Lg 得 mm。"));
+    writer.paragraph(
+        QStringLiteral("对照（导向悬臂法）：每条伸缩臂两端导向、承担一半热伸长量时，所需臂长 "
+                       "Lg = √(3·E·D·δ / σA)，δ = Δ / 2。E 以 MPa、D 与 δ 以 mm 代入，Lg 得 mm。"));
     QList<SheetRow> rows;
     rows << row({QStringLiteral("弹性模量 E"), fixedText(c.modulus, 0), QStringLiteral("MPa"),
                  QStringLiteral("%1 × 10⁶ kgf/cm² × 0.0980665").arg(general(s.pipe.material.modulus))});
@@ -52,9 +53,10 @@ void writeSizingSection(SheetWriter& writer, const LoopSizing& s)
         writer.paragraph(why, qColour(kRed));
         return;
     }
-    writer.paragraph(QStringLiteral("在相同的固定点间距 L、管道、温度与冷紧系数下取 B = (B/H)·H，按弹性中心法求推力，"
-                                    "按上节方法求最大弯曲应力，得最大应力不超过 σA 的最小 H（H 取 0.01 m 的整倍数，"
-                                    "向上取整）。"));
+    writer.paragraph(
+        QStringLiteral("在相同的固定点间距 L、管道、温度与冷紧系数下取 B = (B/H)·H，按弹性中心法求推力，"
+                       "按上节方法求最大弯曲应力，得最大应力不超过 σA 的最小 H（H 取 0.01 m 的整倍数，"
+                       "向上取整）。"));
     const PlaneAnalysis& a = s.analysis;
     const QString at = qText(a.points[a.largestStress].point.name);
     QList<SheetRow> rows;

@@ -48,12 +48,14 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
                   QStringLiteral("计入长度"), QStringLiteral("终点 x"), QStringLiteral("终点 y"),
                   QStringLiteral("终点 z")},
                  legs);
-    writer.paragraph(QStringLiteral("单位 m。各节点坐标相对于前一点输入，起点 A 取为原点；计入长度为 |Δx| + |Δy| + |Δz|，"
-                                    "管段沿坐标轴走向时即为其长度。"));
+    writer.paragraph(
+        QStringLiteral("单位 m。各节点坐标相对于前一点输入，起点 A 取为原点；计入长度为 |Δx| + |Δy| + |Δz|，"
+                       "管段沿坐标轴走向时即为其长度。"));
 
     writer.section(QStringLiteral("简图"));
     writer.picture(pictureOf(nodes, r.straightDistance));
-    writer.paragraph(QStringLiteral("轴测图，按比例绘制（单位 m）：x 向右下，y 向右上，z 向上；× 为两端固定点，虚线为两固定点间直线距离 U。"));
+    writer.paragraph(QStringLiteral(
+        "轴测图，按比例绘制（单位 m）：x 向右下，y 向右上，z 向上；× 为两端固定点，虚线为两固定点间直线距离 U。"));
 
     writeMaterialSection(writer, in.medium, in.material, r.alpha, r.modulus, false);
 
@@ -73,15 +75,17 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
 
     writer.section(QStringLiteral("计算结果（与计算界面显示一致）"));
     const QColor remarkColour = r.remarkColour ? qColour(*r.remarkColour) : qColour(kPurple);
-    writer.table({2, 3}, {QStringLiteral("项目"), QStringLiteral("显示")},
-                 {row({QStringLiteral("R"), qText(r.figure)}),
-                  row({QStringLiteral("比较"), qText(r.sign) + QLatin1Char(' ') + QString::fromLatin1(kSpatialLimitText)}),
-                  SheetRow{cell(QStringLiteral("结论")), cell(qText(r.verdict.text), qColour(r.verdict.colour), true)},
-                  SheetRow{cell(QStringLiteral("备注")), cell(qText(r.remark), remarkColour)}});
+    writer.table(
+        {2, 3}, {QStringLiteral("项目"), QStringLiteral("显示")},
+        {row({QStringLiteral("R"), qText(r.figure)}),
+         row({QStringLiteral("比较"), qText(r.sign) + QLatin1Char(' ') + QString::fromLatin1(kSpatialLimitText)}),
+         SheetRow{cell(QStringLiteral("结论")), cell(qText(r.verdict.text), qColour(r.verdict.colour), true)},
+         SheetRow{cell(QStringLiteral("备注")), cell(qText(r.remark), remarkColour)}});
 
     writer.section(QStringLiteral("计算假定"));
-    writer.paragraph(QStringLiteral("按空间补偿近似判据 R = D·ΔL / (L − U)² ≤ 20.8 判断管线能否以自身形状吸收热伸长；未计算推力与弯矩。"
-                                    "一根管道，管径、管材一致；两端为固定点，完全固定；其间无限位支吊点，无分支管；全线温度均匀。"));
+    writer.paragraph(QStringLiteral(
+        "按空间补偿近似判据 R = D·ΔL / (L − U)² ≤ 20.8 判断管线能否以自身形状吸收热伸长；未计算推力与弯矩。"
+        "一根管道，管径、管材一致；两端为固定点，完全固定；其间无限位支吊点，无分支管；全线温度均匀。"));
     return writer.take();
 }
 

@@ -50,9 +50,10 @@ void CalculatorWindow::placeSheetLink(QWidget* frame, const QRect& geometry)
     sheetLink_->setAutoDefault(false);
     sheetLink_->setCursor(Qt::PointingHandCursor);
     sheetLink_->setToolTip(QStringLiteral("本次计算的计算书（Ctrl+P）"));
-    sheetLink_->setStyleSheet(QStringLiteral("QPushButton { color: #0000ff; text-decoration: underline;"
-                                             " border: none; background: transparent; }"
-                                             "QPushButton:disabled { color: #808080; }"));
+    sheetLink_->setStyleSheet(
+        QStringLiteral("QPushButton { color: #0000ff; text-decoration: underline;"
+                       " border: none; background: transparent; }"
+                       "QPushButton:disabled { color: #808080; }"));
     sheetLink_->setEnabled(sheetAction_->isEnabled());
     connect(sheetLink_, &QPushButton::clicked, sheetAction_, &QAction::trigger);
     connect(sheetAction_, &QAction::enabledChanged, sheetLink_, &QPushButton::setEnabled);

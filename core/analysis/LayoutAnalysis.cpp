@@ -18,8 +18,7 @@ PlaneAnalysis analyseLBend(const LBendResult& result, const StressInput& stress)
 
 PlaneAnalysis analyseZBend(const ZBendResult& result, const StressInput& stress)
 {
-    return analysePlane(zBendRoute(result.l1, result.l2, result.l3), result.basis.forces, result.basis.pipe,
-                        stress);
+    return analysePlane(zBendRoute(result.l1, result.l2, result.l3), result.basis.forces, result.basis.pipe, stress);
 }
 
 PlaneAnalysis analyseSquareLoop(const SquareLoopResult& result, const StressInput& stress)

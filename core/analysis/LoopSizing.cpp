@@ -181,8 +181,8 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
         return fail(middle ? messages::kSizingDoesNotFit : messages::kSizingNoRoom);
 
     std::string problem;
-    const StepSearch search = searchSmallestSteps(
-        fitting, allowable, [&sizer, &problem](int steps) -> std::optional<double> {
+    const StepSearch search =
+        searchSmallestSteps(fitting, allowable, [&sizer, &problem](int steps) -> std::optional<double> {
             const PlaneAnalysis a = sizer.stressOf(sizer.candidate(steps));
             if (!a.message.empty()) {
                 problem = a.message;

@@ -20,8 +20,8 @@ struct LoopSizingInput {
     std::string diameter;    // D (mm)
     std::string wall;        // s (mm)
     std::string material;
-    StressInput stress;      // R, N, [σ]c, [σ]h
-    std::string ratio;       // B/H; left empty, 0.5
+    StressInput stress;  // R, N, [σ]c, [σ]h
+    std::string ratio;   // B/H; left empty, 0.5
 };
 
 // The sizing of the loop a square-loop calculation was made for: its texts
@@ -72,8 +72,8 @@ struct LoopSizing {
     double l1 = 0;        // m
     LoopSize size;        // as fxtuili takes it
     PipeConditions pipe;
-    Forces forces;            // the thrust at this size
-    PlaneAnalysis analysis;   // moments and stresses at this size, σA, utilisation
+    Forces forces;                      // the thrust at this size
+    PlaneAnalysis analysis;             // moments and stresses at this size, σA, utilisation
     std::optional<double> lowerStress;  // largest stress (MPa) of the loop 0.01 m lower; none at H = 0.01 m
     LegCrossCheck crossCheck;
 };

@@ -52,13 +52,13 @@ constexpr Group unknownGroup(int firstEmpty, int lastEmpty)
 constexpr int kNoEmpty = kDiameters;
 
 constexpr std::array<Group, kCompensations> kGroups = {
-    kSmallestCompensation,        // ΔX 25
-    unknownGroup(9, 9),           // ΔX 50: no DN 200
-    unknownGroup(kNoEmpty, 0),    // ΔX 75
-    unknownGroup(kNoEmpty, 0),    // ΔX 100
-    unknownGroup(kNoEmpty, 0),    // ΔX 150
-    unknownGroup(0, 0),           // ΔX 200: no DN 25
-    kLargestCompensation,         // ΔX 250
+    kSmallestCompensation,      // ΔX 25
+    unknownGroup(9, 9),         // ΔX 50: no DN 200
+    unknownGroup(kNoEmpty, 0),  // ΔX 75
+    unknownGroup(kNoEmpty, 0),  // ΔX 100
+    unknownGroup(kNoEmpty, 0),  // ΔX 150
+    unknownGroup(0, 0),         // ΔX 200: no DN 25
+    kLargestCompensation,       // ΔX 250
 };
 
 }  // namespace

@@ -41,9 +41,8 @@ PipeConditions loopConditions(const MaterialProperties& material, double outside
 
 Forces loopThrust(const LoopSize& size, const PipeConditions& pipe)
 {
-    return fxtuili(size.l1, size.h, size.b, size.l, static_cast<float>(pipe.tMedium),
-                   static_cast<float>(pipe.tAmbient), pipe.material.modulus, pipe.section, pipe.material.alpha,
-                   size.k);
+    return fxtuili(size.l1, size.h, size.b, size.l, static_cast<float>(pipe.tMedium), static_cast<float>(pipe.tAmbient),
+                   pipe.material.modulus, pipe.section, pipe.material.alpha, size.k);
 }
 
 SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)

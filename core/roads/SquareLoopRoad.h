@@ -30,8 +30,8 @@ inline constexpr const char* kInitialColdSpring = "1";
 
 // What the compensation check needs once the nominal diameter is known.
 struct CompensationCheck {
-    double elongation = 0;  // e × L (cm), the cold spring included
-    float h = 0;            // loop height (m)
+    double elongation = 0;       // e × L (cm), the cold spring included
+    float h = 0;                 // loop height (m)
     bool limitSupports = false;  // 2 × L1 + B is less than L
 };
 
@@ -57,8 +57,8 @@ Forces loopThrust(const LoopSize& size, const PipeConditions& pipe);
 // Either a message to show (and nothing else changes) or the texts to write.
 struct SquareLoopResult {
     std::string message;
-    std::string fx;       // lbljg, in the general text form
-    std::string verdict;  // lblew; a blank while the nominal diameter is asked for
+    std::string fx;                   // lbljg, in the general text form
+    std::string verdict;              // lblew; a blank while the nominal diameter is asked for
     std::optional<std::string> note;  // lblmy, when the option writes it
     bool askNominalDiameter = false;  // the compensation check follows
     bool showChart = false;

@@ -77,7 +77,8 @@ const QJsonArray kMixedRows = {
     row(4, QJsonValue::Null, "第 4 行：引号不成对或位置有误"),
     row(5, "zbend", nullptr, results({{"fx", "46.65"}, {"fy", "21.19"}, {"l2max", "0.83"}, {"verdict", "合格"}})),
     row(7, "lbend", "未有对应温度数据"),
-    row(8, "spatial", nullptr, results({{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
+    row(8, "spatial", nullptr,
+        results({{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
     row(11, "lbend", "第 11 行：字段数与表头的 11 个不符"),
     row(12, "loop", "第 12 行：缺少 l 列"),
     row(13, "lbend", "数据有误"),
@@ -142,13 +143,13 @@ TEST_F(Batch, ReadsWhatASpreadsheetSaves)
 {
     // Byte order mark, CR LF, quoted fields holding commas, quotes and line
     // breaks, a quoted layout and an empty row at the end.
-    const QString cases = natcomp.writeFile(
-        "excel.csv",
-        "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
-        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
-        "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
-        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
-        ",,,,,,\r\n");
+    const QString cases =
+        natcomp.writeFile("excel.csv",
+                          "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
+                          "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
+                          "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
+                          "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
+                          ",,,,,,\r\n");
     EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
               (QJsonArray{row(2, "spatial", nullptr,
                               results({{"r", "5.72"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
@@ -190,8 +191,8 @@ TEST_F(Batch, WritesTheOutputFileItNames)
 
 TEST_F(Batch, ReadsStandardInput)
 {
-    const Finished finished = natcomp.run({"batch", "-", "--format", "json"},
-                                          "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
+    const Finished finished =
+        natcomp.run({"batch", "-", "--format", "json"}, "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(QJsonDocument::fromJson(finished.outBytes).array(), QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
 }
@@ -213,25 +214,25 @@ TEST_P(UnreadableFiles, EndWithStatusTwoAndNoOutput)
     EXPECT_TRUE(finished.err.contains(QString::fromUtf8(GetParam().reason))) << finished.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WholeFile, UnreadableFiles,
-    ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
-                      FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
-                      FileCase{"unknownColumn", "layout,tm,colour\nlbend,100,red\n", "“colour”不是选项名"},
-                      FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
-                      FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
-                      FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
-                      FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WholeFile, UnreadableFiles,
+                         ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
+                                           FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
+                                           FileCase{"unknownColumn", "layout,tm,colour\nlbend,100,red\n",
+                                                    "“colour”不是选项名"},
+                                           FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
+                                           FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
+                                           FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
+                                           FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Batch, UsageAndFileErrorsEndWithStatusTwo)
 {
     const QString cases = natcomp.writeFile("cases.csv", "layout,tm\n");
-    for (const QStringList& arguments : {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
-                                         QStringList{"batch", cases, "--tm", "100"},
-                                         QStringList{"batch", cases, "--json"},
-                                         QStringList{"batch", natcomp.folder() + "/missing.csv"},
-                                         QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
+          QStringList{"batch", cases, "--tm", "100"}, QStringList{"batch", cases, "--json"},
+          QStringList{"batch", natcomp.folder() + "/missing.csv"},
+          QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
         const Finished finished = natcomp.run(arguments);
         EXPECT_EQ(finished.status, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(finished.out, QString());

@@ -43,27 +43,28 @@ TEST_P(Sheet, IsAnA4PdfThatHoldsTheFiguresAsText)
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLayout, Sheet,
-    ::testing::Values(
-        SheetCase{"lbend",
-                  kLBend + QStringList{"--allow-cold", "125", "--allow-hot", "125"},
-                  {"26.49Kgf", "-13.12Kgf", "1.60", "61.17", "-44.80", "33.89", "32.71", "187.50", "应力合格",
-                   "弯头柔性未计入推力"}},
-        SheetCase{"lbendUnchecked", kLBend + QStringList{"--radius", "300", "--cycles", "20000"},
-                  {"未校核应力", "300", "20000"}},
-        SheetCase{"zbend",
-                  {"sheet", "zbend", "--tm", "100", "--l1", "4", "--l2", "3", "--l3", "6", "--od", "108", "--wall", "4"},
-                  {"46.65Kgf", "21.19Kgf", "0.83m", "C2"}},
-        SheetCase{"loop",
-                  {"sheet", "loop", "--tm", "100", "--l", "20", "--l1", "5", "--b", "3", "--h", "2", "--od", "108",
-                   "--wall", "4", "--check", "spatial", "--dn", "100"},
-                  {"60.1904916072227Kgf", "补偿合格", "(注意：有限位支架)", "C4"}},
-        SheetCase{"spatial",
-                  {"sheet", "spatial", "--tm", "200", "--dn", "100", "--nodes", "6", "--coords",
-                   "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0"},
-                  {"5.72", "补偿合格", "推力未算", "15.13275", "7.867254", "F–G"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryLayout, Sheet,
+                         ::testing::Values(SheetCase{"lbend",
+                                                     kLBend + QStringList{"--allow-cold", "125", "--allow-hot", "125"},
+                                                     {"26.49Kgf", "-13.12Kgf", "1.60", "61.17", "-44.80", "33.89",
+                                                      "32.71", "187.50", "应力合格", "弯头柔性未计入推力"}},
+                                           SheetCase{"lbendUnchecked",
+                                                     kLBend + QStringList{"--radius", "300", "--cycles", "20000"},
+                                                     {"未校核应力", "300", "20000"}},
+                                           SheetCase{"zbend",
+                                                     {"sheet", "zbend", "--tm", "100", "--l1", "4", "--l2", "3", "--l3",
+                                                      "6", "--od", "108", "--wall", "4"},
+                                                     {"46.65Kgf", "21.19Kgf", "0.83m", "C2"}},
+                                           SheetCase{"loop",
+                                                     {"sheet",  "loop", "--tm",    "100",     "--l",  "20",   "--l1",
+                                                      "5",      "--b",  "3",       "--h",     "2",    "--od", "108",
+                                                      "--wall", "4",    "--check", "spatial", "--dn", "100"},
+                                                     {"60.1904916072227Kgf", "补偿合格", "(注意：有限位支架)", "C4"}},
+                                           SheetCase{"spatial",
+                                                     {"sheet", "spatial", "--tm", "200", "--dn", "100", "--nodes", "6",
+                                                      "--coords", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0"},
+                                                     {"5.72", "补偿合格", "推力未算", "15.13275", "7.867254", "F–G"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -93,8 +94,7 @@ TEST_P(RefusedSheet, WritesNoFileAndSaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedSheet,
     ::testing::Values(
-        RefusedCase{"noOutput", kLBend, 2, "-o"},
-        RefusedCase{"noLayout", {"sheet", "-o", "OUT"}, 2, "lbend"},
+        RefusedCase{"noOutput", kLBend, 2, "-o"}, RefusedCase{"noLayout", {"sheet", "-o", "OUT"}, 2, "lbend"},
         RefusedCase{"chart", {"sheet", "chart", "--tm", "200", "-o", "OUT"}, 2, "chart"},
         RefusedCase{"json", kLBend + QStringList{"--json", "-o", "OUT"}, 2, "--json"},
         RefusedCase{"optionTwice", kLBend + QStringList{"--l1", "5", "-o", "OUT"}, 2, "--l1"},
@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"stressOptionOnSpatial",
                     {"sheet", "spatial", "--tm", "200", "--nodes", "2", "--coords", "3,0,0,0,4,0", "--radius", "5",
                      "-o", "OUT"},
-                    2, "--radius"},
+                    2,
+                    "--radius"},
         RefusedCase{"unwritableFile", kLBend + QStringList{"-o", "OUT/in/no/folder.pdf"}, 2, "无法写入"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -117,8 +118,8 @@ TEST(SheetHelp, NamesTheSubcommandAndTheStressOptions)
 {
     const Finished help = NatcompProcess().run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* text : {"sheet 布置", "--radius <mm>", "--cycles <N>", "--allow-cold <MPa>", "--allow-hot <MPa>",
-                             "\"analysis\""})
+    for (const char* text :
+         {"sheet 布置", "--radius <mm>", "--cycles <N>", "--allow-cold <MPa>", "--allow-hot <MPa>", "\"analysis\""})
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(text))) << text;
 }
 

@@ -15,8 +15,8 @@
 namespace {
 
 // 108 × 4, Q235-A, 100 °C / 20 °C over L 20 with L1 5; σA 187.5 MPa.
-const QStringList kSize = {"size", "loop", "--tm", "100", "--l", "20", "--l1", "5", "--od", "108", "--wall", "4",
-                           "--allow-cold", "125", "--allow-hot", "125"};
+const QStringList kSize = {"size", "loop", "--tm",   "100", "--l",          "20",  "--l1",        "5",
+                           "--od", "108",  "--wall", "4",   "--allow-cold", "125", "--allow-hot", "125"};
 
 // The arguments without one option and its value.
 QStringList without(QStringList arguments, const QString& option)
@@ -124,8 +124,8 @@ TEST_P(SizeUsage, EndsWithStatusTwoAndAReason)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeUsage,
     ::testing::Values(UsageCase{"noLayout", {"size"}, "size 后面应为 loop"},
-                      UsageCase{"otherLayout", QStringList(kSize).replaceInStrings(QRegularExpression("^loop$"), "lbend"),
-                                "lbend"},
+                      UsageCase{"otherLayout",
+                                QStringList(kSize).replaceInStrings(QRegularExpression("^loop$"), "lbend"), "lbend"},
                       UsageCase{"noAllowable", without(kSize, "--allow-cold"), "--allow-cold"},
                       UsageCase{"noSpan", without(kSize, "--l"), "--l"},
                       UsageCase{"heightGiven", kSize + QStringList{"--h", "2"}, "--h"},

@@ -158,8 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StressCase{"CyclesReduceTheRange", {"", "100000", "20", "20"}, 0.6, 18, "应力不合格"},
                       StressCase{"AtMostOne", {"", "1", "100", "100"}, 1, 150, "应力合格"},
                       StressCase{"ExactlyOne", {"", "7776", "100", "100"}, 1, 150, "应力合格"},
-                      StressCase{"BelowOne", {"", "20000", "100", "100"}, 6 * std::pow(20000, -0.2),
-                                150 * 6 * std::pow(20000, -0.2), "应力合格"}));
+                      StressCase{"BelowOne",
+                                 {"", "20000", "100", "100"},
+                                 6 * std::pow(20000, -0.2),
+                                 150 * 6 * std::pow(20000, -0.2),
+                                 "应力合格"}));
 
 TEST(StressCheckTest, TheLimitItselfIsAdequate)
 {
@@ -194,27 +197,26 @@ TEST_P(BadStressFieldTest, NamesTheFieldAndComputesNoStress)
     EXPECT_NEAR(a.points[0].moment, 61.17, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, BadStressFieldTest,
-    ::testing::Values(BadFieldCase{{"abc", "", "", ""}, "弯管半径R数据有误"},
-                      BadFieldCase{{"1e400", "", "", ""}, "弯管半径R数据有误"},
-                      BadFieldCase{{"0", "", "", ""}, "弯管半径R必须大于0"},
-                      BadFieldCase{{"-162", "", "", ""}, "弯管半径R必须大于0"},
-                      BadFieldCase{{"53.9", "", "", ""}, "弯管半径R不能小于管道外径的一半"},
-                      BadFieldCase{{"", "1,000", "", ""}, "循环次数N数据有误"},
-                      BadFieldCase{{"", "0", "", ""}, "循环次数N必须大于0"},
-                      BadFieldCase{{"", "-7000", "", ""}, "循环次数N必须大于0"},
-                      BadFieldCase{{"", "", "x", "125"}, "许用应力[σ]c数据有误"},
-                      BadFieldCase{{"", "", "0", "125"}, "许用应力[σ]c必须大于0"},
-                      BadFieldCase{{"", "", "125", "－5"}, "许用应力[σ]h数据有误"},
-                      BadFieldCase{{"", "", "125", "-5"}, "许用应力[σ]h必须大于0"},
-                      BadFieldCase{{"", "", "", "0"}, "许用应力[σ]h必须大于0"},
-                      BadFieldCase{{"10", "abc", "x", "y"}, "弯管半径R不能小于管道外径的一半"},
-                      BadFieldCase{{"", "", "1.7e308", "1.7e308"}, "数值超出范围"},
-                      // Figures beyond the single range are refused like the roads' own.
-                      BadFieldCase{{"", "", "1e39", "1e39"}, "数值超出范围"},
-                      BadFieldCase{{"1e300", "", "", ""}, "数值超出范围"},
-                      BadFieldCase{{"", "", "1e-38", "1e-38"}, "数值超出范围"}));
+INSTANTIATE_TEST_SUITE_P(Fields, BadStressFieldTest,
+                         ::testing::Values(BadFieldCase{{"abc", "", "", ""}, "弯管半径R数据有误"},
+                                           BadFieldCase{{"1e400", "", "", ""}, "弯管半径R数据有误"},
+                                           BadFieldCase{{"0", "", "", ""}, "弯管半径R必须大于0"},
+                                           BadFieldCase{{"-162", "", "", ""}, "弯管半径R必须大于0"},
+                                           BadFieldCase{{"53.9", "", "", ""}, "弯管半径R不能小于管道外径的一半"},
+                                           BadFieldCase{{"", "1,000", "", ""}, "循环次数N数据有误"},
+                                           BadFieldCase{{"", "0", "", ""}, "循环次数N必须大于0"},
+                                           BadFieldCase{{"", "-7000", "", ""}, "循环次数N必须大于0"},
+                                           BadFieldCase{{"", "", "x", "125"}, "许用应力[σ]c数据有误"},
+                                           BadFieldCase{{"", "", "0", "125"}, "许用应力[σ]c必须大于0"},
+                                           BadFieldCase{{"", "", "125", "－5"}, "许用应力[σ]h数据有误"},
+                                           BadFieldCase{{"", "", "125", "-5"}, "许用应力[σ]h必须大于0"},
+                                           BadFieldCase{{"", "", "", "0"}, "许用应力[σ]h必须大于0"},
+                                           BadFieldCase{{"10", "abc", "x", "y"}, "弯管半径R不能小于管道外径的一半"},
+                                           BadFieldCase{{"", "", "1.7e308", "1.7e308"}, "数值超出范围"},
+                                           // Figures beyond the single range are refused like the roads' own.
+                                           BadFieldCase{{"", "", "1e39", "1e39"}, "数值超出范围"},
+                                           BadFieldCase{{"1e300", "", "", ""}, "数值超出范围"},
+                                           BadFieldCase{{"", "", "1e-38", "1e-38"}, "数值超出范围"}));
 
 TEST(StressCheckTest, FiguresUpToTheSingleRangeAreShown)
 {

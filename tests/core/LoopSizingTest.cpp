@@ -27,9 +27,9 @@ LoopSizingInput changed(const std::function<void(LoopSizingInput&)>& change)
 // it: the screen's road with these lengths typed, then its analysis.
 PlaneAnalysis screenStress(const LoopSizingInput& in, double h, double b, double l1)
 {
-    const SquareLoopInput loop{in.l,          formatGeneral(l1), formatGeneral(b), formatGeneral(h),
-                               in.coldSpring, in.medium,         in.ambient,       in.diameter,
-                               in.wall,       in.material,       LoopOption::NotChecked};
+    const SquareLoopInput loop{
+        in.l,       formatGeneral(l1), formatGeneral(b), formatGeneral(h), in.coldSpring,         in.medium,
+        in.ambient, in.diameter,       in.wall,          in.material,      LoopOption::NotChecked};
     const SquareLoopResult result = calculateSquareLoop(loop);
     EXPECT_EQ(result.message, "") << "H " << h << " B " << b << " L1 " << l1;
     return analyseSquareLoop(result, in.stress);
@@ -98,9 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizingCase{"NarrowestRatio",
                    {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "0.25"},
                    0.25},
-        SizingCase{"WidestRatio",
-                   {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "2"},
-                   2},
+        SizingCase{"WidestRatio", {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "2"}, 2},
         SizingCase{"ColdSpringRadiusAndCycles",
                    {"60", "10", "0.5", "200", "20", "219", "6", "10", {"300", "20000", "130", "120"}, "0.8"},
                    0.8},
@@ -168,9 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"TypedL1LeavesNoRoom", changed([](LoopSizingInput& in) { in.l1 = "10"; }),
                     "L1 过长：2·L1 + B 大于 L，放不下方形补偿器"},
         // The shape ratio, 0.25 to 2.
-        MessageCase{"RatioBelow", changed([](LoopSizingInput& in) { in.ratio = "0.2499"; }), "宽高比B/H应在0.25至2之间"},
-        MessageCase{"RatioAbove", changed([](LoopSizingInput& in) { in.ratio = "2.0001"; }), "宽高比B/H应在0.25至2之间"},
-        MessageCase{"RatioNegative", changed([](LoopSizingInput& in) { in.ratio = "-0.5"; }), "宽高比B/H应在0.25至2之间"},
+        MessageCase{"RatioBelow", changed([](LoopSizingInput& in) { in.ratio = "0.2499"; }),
+                    "宽高比B/H应在0.25至2之间"},
+        MessageCase{"RatioAbove", changed([](LoopSizingInput& in) { in.ratio = "2.0001"; }),
+                    "宽高比B/H应在0.25至2之间"},
+        MessageCase{"RatioNegative", changed([](LoopSizingInput& in) { in.ratio = "-0.5"; }),
+                    "宽高比B/H应在0.25至2之间"},
         MessageCase{"RatioHuge", changed([](LoopSizingInput& in) { in.ratio = "1e400"; }), "宽高比B/H应在0.25至2之间"},
         MessageCase{"RatioNotANumber", changed([](LoopSizingInput& in) { in.ratio = "1/2"; }), "宽高比B/H数据有误"},
         // The stress check's fields.
@@ -186,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The road's own: numeric test, lookup, lengths, pipe size, range.
         MessageCase{"SpanNotANumber", changed([](LoopSizingInput& in) { in.l = "20m"; }), "数据有误"},
         MessageCase{"TypedL1NotANumber", changed([](LoopSizingInput& in) { in.l1 = "5,0"; }), "数据有误"},
-        MessageCase{"NumericTestBeforeLookup",
-                    changed([](LoopSizingInput& in) {
+        MessageCase{"NumericTestBeforeLookup", changed([](LoopSizingInput& in) {
                         in.coldSpring = "";
                         in.material = "X";
                     }),
@@ -197,8 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NegativeL1", changed([](LoopSizingInput& in) { in.l1 = "-1"; }), "长度数据有误"},
         MessageCase{"WallTooThick", changed([](LoopSizingInput& in) { in.wall = "55"; }), "管道尺寸有误"},
         MessageCase{"SpanBeyondSingle", changed([](LoopSizingInput& in) { in.l = "1e39"; }), "数值超出范围"},
-        MessageCase{"RoadBeforeRatio",
-                    changed([](LoopSizingInput& in) {
+        MessageCase{"RoadBeforeRatio", changed([](LoopSizingInput& in) {
                         in.l = "0";
                         in.ratio = "9";
                     }),
@@ -232,7 +231,8 @@ StepSearch search(int largest, double allowable, const std::function<double(int)
 TEST(StepSearchTest, FindsTheSmallestStepWithinInFewTries)
 {
     int calls = 0;
-    const StepSearch s = search(5000, 1, [](int n) { return 1000.0 / n / n; }, &calls);
+    const StepSearch s = search(
+        5000, 1, [](int n) { return 1000.0 / n / n; }, &calls);
     EXPECT_EQ(s.outcome, StepSearch::Outcome::Found);
     EXPECT_EQ(s.steps, 32);  // 1000 / 31² > 1 ≥ 1000 / 32²
     EXPECT_DOUBLE_EQ(*s.lowerStress, 1000.0 / 31 / 31);

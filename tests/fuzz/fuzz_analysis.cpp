@@ -13,9 +13,9 @@
 #include "support/Grammar.h"
 #include "support/Labels.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -138,8 +138,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Inputs inputs{{"layout", layout}};
     for (std::size_t i = 0; i < f.size(); ++i)
         inputs.emplace_back("field " + std::to_string(i), f[i]);
-    inputs.insert(inputs.end(), {{"R", stress.bendRadius}, {"N", stress.cycles}, {"[σ]c", stress.allowCold},
-                                 {"[σ]h", stress.allowHot}});
+    inputs.insert(
+        inputs.end(),
+        {{"R", stress.bendRadius}, {"N", stress.cycles}, {"[σ]c", stress.allowCold}, {"[σ]h", stress.allowHot}});
 
     const int choice = layout.empty() ? 0 : (static_cast<unsigned char>(layout[0]) - '1' + 3) % 3;
     std::optional<PlaneAnalysis> analysis;

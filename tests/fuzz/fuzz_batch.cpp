@@ -37,14 +37,18 @@ const std::map<std::string, std::set<std::string>>& layoutKeys()
 // The messages a case can end in, besides a problem of its row.
 bool isCaseMessage(const std::string& message)
 {
-    static const std::set<std::string> messages = {
-        "数据有误",         "未有对应温度数据", "数值超出范围",     "长度数据有误",     "管道尺寸有误",
-        "介质温度低于环境温度", "L 数据有误",      "数据有误，重新输入", "Dn 太大，重新输入", "节点个数有误",
-        "节点坐标有误",     "不能计算一条直线", "无相关温度数据"};
+    static const std::set<std::string> messages = {"数据有误",      "未有对应温度数据",   "数值超出范围",
+                                                   "长度数据有误",  "管道尺寸有误",       "介质温度低于环境温度",
+                                                   "L 数据有误",    "数据有误，重新输入", "Dn 太大，重新输入",
+                                                   "节点个数有误",  "节点坐标有误",       "不能计算一条直线",
+                                                   "无相关温度数据"};
     return messages.count(message) > 0 || message == "无法读写临时文件：" + scratchFolder().usable;
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // A result text as its label shows it.
 bool isShownResult(const std::string& layout, const std::string& key, const std::string& text)

@@ -35,14 +35,27 @@ bool positive(const std::string& text)
 // the ratio's and its own.
 const std::set<std::string>& knownMessages()
 {
-    static const std::set<std::string> known{
-        messages::kDataWrong,         messages::kNoTemperatureData,    messages::kLengthWrong,
-        messages::kPipeSizeWrong,     messages::kNumberOutOfRange,     messages::kRatioWrong,
-        messages::kRatioOutOfBounds,  "弯管半径R数据有误",             "弯管半径R必须大于0",
-        "弯管半径R不能小于管道外径的一半", "循环次数N数据有误",         "循环次数N必须大于0",
-        "许用应力[σ]c数据有误",       "许用应力[σ]c必须大于0",         "许用应力[σ]h数据有误",
-        "许用应力[σ]h必须大于0",      "未校核应力",                    messages::kSizingNoRoom,
-        messages::kSizingDoesNotFit,  messages::kSizingBeyondLimit,    messages::kSizingNotFalling};
+    static const std::set<std::string> known{messages::kDataWrong,
+                                             messages::kNoTemperatureData,
+                                             messages::kLengthWrong,
+                                             messages::kPipeSizeWrong,
+                                             messages::kNumberOutOfRange,
+                                             messages::kRatioWrong,
+                                             messages::kRatioOutOfBounds,
+                                             "弯管半径R数据有误",
+                                             "弯管半径R必须大于0",
+                                             "弯管半径R不能小于管道外径的一半",
+                                             "循环次数N数据有误",
+                                             "循环次数N必须大于0",
+                                             "许用应力[σ]c数据有误",
+                                             "许用应力[σ]c必须大于0",
+                                             "许用应力[σ]h数据有误",
+                                             "许用应力[σ]h必须大于0",
+                                             "未校核应力",
+                                             messages::kSizingNoRoom,
+                                             messages::kSizingDoesNotFit,
+                                             messages::kSizingBeyondLimit,
+                                             messages::kSizingNotFalling};
     return known;
 }
 
@@ -103,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider provider(data, size);
     LoopSizingInput in;
-    for (std::string* field : {&in.l, &in.l1, &in.coldSpring, &in.medium, &in.ambient, &in.diameter, &in.wall,
-                               &in.material, &in.stress.bendRadius, &in.stress.cycles, &in.stress.allowCold,
-                               &in.stress.allowHot, &in.ratio})
+    for (std::string* field :
+         {&in.l, &in.l1, &in.coldSpring, &in.medium, &in.ambient, &in.diameter, &in.wall, &in.material,
+          &in.stress.bendRadius, &in.stress.cycles, &in.stress.allowCold, &in.stress.allowHot, &in.ratio})
         *field = nextField(provider);
     const Inputs inputs{{"L", in.l},
                         {"L1", in.l1},

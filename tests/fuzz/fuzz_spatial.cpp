@@ -142,8 +142,8 @@ void checkPanel(const SpatialInput& in, const SpatialResult& r, const Inputs& in
     const bool adequate = r.sign == "≤";
     FUZZ_CHECK(adequate || r.sign == ">", inputs);
     if (adequate)
-        FUZZ_CHECK(r.verdict.text == "补偿合格" && r.verdict.colour == kDarkGreen &&
-                       r.remark == "推力未算" && !r.remarkColour,
+        FUZZ_CHECK(r.verdict.text == "补偿合格" && r.verdict.colour == kDarkGreen && r.remark == "推力未算" &&
+                       !r.remarkColour,
                    inputs);
     else
         FUZZ_CHECK(r.verdict.text == "自然补偿" && r.verdict.colour == kRed && r.remark == "不合格 " &&

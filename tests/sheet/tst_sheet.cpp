@@ -60,14 +60,14 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::addColumn<QStringList>("figures");
         // The screen's labels, the moments, W, σA and the verdicts.
-        QTest::newRow("L-bend") << 0
-                                << QStringList{"26.49Kgf", "-13.12Kgf", "1.60", "合格", "61.17", "-44.80", "33.89",
-                                               "32.71", "187.50", "应力合格", "工程名称", "热力管网改造", "HW-101",
-                                               "张工", "2026-03-01", "12.2", "1.999", "176.6396"};
-        QTest::newRow("Z-bend") << 1 << QStringList{"46.65Kgf", "21.19Kgf", "0.83m", "自然补偿：", "0.7692308",
-                                                    "713.9998", "应力合格"};
-        QTest::newRow("square loop") << 2 << QStringList{"60.1904916072227Kgf", "补偿合格", "(注意：有限位支架)",
-                                                         "利用空间补偿校核补偿", "11.45", "应力合格"};
+        QTest::newRow("L-bend") << 0 << QStringList{"26.49Kgf", "-13.12Kgf",    "1.60",    "合格",   "61.17",
+                                                    "-44.80",   "33.89",        "32.71",   "187.50", "应力合格",
+                                                    "工程名称", "热力管网改造", "HW-101",  "张工",   "2026-03-01",
+                                                    "12.2",     "1.999",        "176.6396"};
+        QTest::newRow("Z-bend") << 1 << QStringList{"46.65Kgf",  "21.19Kgf", "0.83m",   "自然补偿：",
+                                                    "0.7692308", "713.9998", "应力合格"};
+        QTest::newRow("square loop") << 2 << QStringList{"60.1904916072227Kgf",  "补偿合格", "(注意：有限位支架)",
+                                                         "利用空间补偿校核补偿", "11.45",    "应力合格"};
     }
 
     void exportedPdfHoldsTheFiguresAsText()
