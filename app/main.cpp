@@ -1,5 +1,4 @@
 #include "app/Navigator.h"
-#include "app/StartupBenchmark.h"
 #include "cli/CommandLine.h"
 #include "shell/Application.h"
 
@@ -16,7 +15,6 @@ int runWindows(int argc, char* argv[])
     // natcomp.desktop (the splash gives the windows their icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("natcomp"));
     natcomp::prepareApplication();
-    natcomp::startBenchmarkIfAsked();
     natcomp::Navigator navigator;
     navigator.start();
     return app.exec();

@@ -39,12 +39,12 @@ protected:
             std::string pattern = ::testing::TempDir() + "natcomp-spatial-XXXXXX";
             if (!mkdtemp(pattern.data()))
                 throw std::runtime_error("cannot make a temporary folder");
-            return std::filesystem::u8path(pattern);
+            return std::filesystem::path(pattern);
         }();
         return unique;
     }
-    static std::filesystem::path folder() { return root() / std::filesystem::u8path("空间补偿"); }
-    static std::string path() { return (folder() / "my.txt").u8string(); }
+    static std::filesystem::path folder() { return root() / std::filesystem::path("空间补偿"); }
+    static std::string path() { return (folder() / "my.txt").string(); }
 
     static SpatialInput example(const char* diameter = "100")
     {
@@ -53,7 +53,7 @@ protected:
 
     static std::string written()
     {
-        std::ifstream in(std::filesystem::u8path(path()), std::ios::binary);
+        std::ifstream in(std::filesystem::path(path()), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
@@ -226,7 +226,7 @@ TEST_F(ScratchFolder, ThatCannotBeWrittenIsReportedWithItsPath)
 {
     std::filesystem::create_directories(folder());
     std::ofstream(folder() / "file") << "x";
-    const std::string blocked = (folder() / "file" / "my.txt").u8string();
+    const std::string blocked = (folder() / "file" / "my.txt").string();
     EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, blocked.c_str())).message,
               "无法读写临时文件：" + blocked);
 }
@@ -241,7 +241,7 @@ TEST_F(ScratchFolder, ThatIsNotARegularFileIsRefusedWithoutWaiting)
     std::filesystem::create_symlink(pipe, folder() / "link to the pipe");
     std::filesystem::create_symlink("/dev/null", folder() / "link to a device");
     for (const char* name : {"pipe", "folder", "link to the pipe", "link to a device"}) {
-        const std::string refused = (folder() / name).u8string();
+        const std::string refused = (folder() / name).string();
         EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, refused.c_str())).message,
                   "无法读写临时文件：" + refused)
             << name;
