@@ -14,7 +14,7 @@ namespace {
 // How often the progress is told, in rows.
 constexpr int kProgressStep = 256;
 
-CaseResult runRow(const BatchRow& row, const std::string& scratchPath)
+CaseResult runRow(const BatchRow& row, const ScratchPlace& scratch)
 {
     if (!row.problem.empty())
         return caseMessage(row.problem);
@@ -25,7 +25,7 @@ CaseResult runRow(const BatchRow& row, const std::string& scratchPath)
     const std::variant<Case, CaseProblem> made = makeCase(*spec, row.texts);
     if (const auto* problem = std::get_if<CaseProblem>(&made))
         return caseMessage(problemText(row.place, *problem));
-    return runCase(std::get<Case>(made), scratchPath);
+    return runCase(std::get<Case>(made), scratch);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ BatchOutcome runBatch(std::string_view bytes, const BatchOptions& options, const
     BatchRow row;
     int rows = 0;
     while (reader->next(row)) {
-        const CaseResult result = runRow(row, options.scratchPath);
+        const CaseResult result = runRow(row, options.scratch);
         if (!result.computed())
             outcome.status = kExitMessage;
         writer->add(row, result);

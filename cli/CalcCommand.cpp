@@ -3,6 +3,7 @@
 #include "cli/AnalysisJson.h"
 #include "cli/CaseJson.h"
 #include "cli/CommandOutput.h"
+#include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/RowProblems.h"
 #include "cli/RunCase.h"
@@ -55,7 +56,7 @@ int runCalc(const CommandOptions& options)
     if (positional.size() < 2)
         return usageError(QStringLiteral("calc 后面应为布置：") + QString::fromStdString(layoutNames()));
     if (positional.size() > 2)
-        return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
+        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[2])));
     for (const char* batchOnly : {"output", "format"})
         if (options.isSet(QLatin1String(batchOnly)))
             return usageError(QStringLiteral("选项 --%1 只用于 batch 和 sheet").arg(QLatin1String(batchOnly)));
@@ -65,7 +66,8 @@ int runCalc(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    const CaseResult result = runCase(c, scratch.path(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
+    const CaseResult result =
+        runCase(c, scratch.place(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
     if (options.json()) {
         QJsonObject object;
         object.insert(QLatin1String("layout"), QLatin1String(c.spec->name));
@@ -78,10 +80,12 @@ int runCalc(const CommandOptions& options)
                 object.insert(QLatin1String("analysis"), analysisObject(*analysis));
             }
         }
-        CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+        if (!CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n'))
+            return kExitUsage;
     } else if (result.computed()) {
         for (const std::string& line : plainLines(*c.spec, result))
-            CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n'));
+            if (!CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n')))
+                return kExitUsage;
     } else {
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
     }

@@ -1,5 +1,6 @@
 #include "cli/CsvBatchReader.h"
 
+#include "cli/EchoedText.h"
 #include "cli/RowProblems.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
             hasLayout = true;
             layoutColumn_ = i;
         } else if (!(field = fieldNamed(name))) {
-            error = column + "“" + name + "”不是选项名";
+            error = column + "“" + echoed(name) + "”不是选项名";
             return;
         } else if (std::find(columns_.begin(), columns_.end(), field) != columns_.end()) {
             error = column + "重复了 " + name;
@@ -69,7 +70,7 @@ bool CsvBatchReader::next(BatchRow& row)
             return false;
     } while (isBlank(record_));
     row = BatchRow{};
-    row.place = {RowPlace::Kind::CsvLine, record_.line};
+    row.place = {RowPlace::Kind::CsvLine, record_.line, record_.number};
     const RowPlace& place = row.place;
     if (layoutColumn_ < record_.fields.size())
         row.layout = trimmed(record_.fields[layoutColumn_]);

@@ -2,6 +2,7 @@
 
 #include "cli/CalcCommand.h"
 #include "cli/CommandOutput.h"
+#include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/RunCase.h"
 #include "cli/ScratchFile.h"
@@ -9,7 +10,6 @@
 #include "sheet/SheetOutput.h"
 
 #include <QDate>
-#include <QDir>
 
 namespace natcomp {
 
@@ -19,7 +19,7 @@ int runSheet(const CommandOptions& options)
     if (positional.size() < 2)
         return usageError(QStringLiteral("sheet 后面应为布置：lbend、zbend、loop 或 spatial"));
     if (positional.size() > 2)
-        return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
+        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[2])));
     for (const char* other : {"json", "format"})
         if (options.isSet(QLatin1String(other)))
             return usageError(QStringLiteral("选项 --%1 不用于 sheet").arg(QLatin1String(other)));
@@ -34,7 +34,7 @@ int runSheet(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    const CaseResult result = runCase(c, scratch.path(), KeepCalculation::Yes);
+    const CaseResult result = runCase(c, scratch.place(), KeepCalculation::Yes);
     if (!result.computed()) {
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
         return kExitMessage;
@@ -45,10 +45,9 @@ int runSheet(const CommandOptions& options)
                                          options.value(QStringLiteral("ratio")).toStdString());
     if (!sheet.problem.isEmpty())
         return usageError(sheet.problem);
-    if (!exportPdf(sheet, path)) {
-        CommandOutput::error(QStringLiteral("natcomp: 无法写入 %1\n").arg(QDir::toNativeSeparators(path)));
-        return kExitUsage;
-    }
+    QString reason;
+    if (!exportPdf(sheet, path, &reason))
+        return outputFileError(path, reason.toStdString());
     return kExitComputed;
 }
 

@@ -2,8 +2,15 @@
 
 #include "core/runtime/NumberText.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
+#include <QVariant>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace natcomp {
 
@@ -13,6 +20,26 @@ const QString kProject = QStringLiteral("sheet/project");
 const QString kLine = QStringLiteral("sheet/line");
 const QString kAuthor = QStringLiteral("sheet/author");
 const QString kGeometry = QStringLiteral("sheet/geometry");
+
+QString configFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+// Where versions that named no organisation kept the settings.
+QString formerPath() { return configFolder() + QStringLiteral("/Unknown Organization/natcomp.conf"); }
+
+enum class FileKind { Regular, Absent, Other };
+
+// A link to a regular file counts as one (the settings are written to the
+// file it names); a link that leads nowhere is neither.
+FileKind kindOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0)
+        return S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Other;
+    if (errno == ENOENT && ::lstat(name.constData(), &status) != 0 && errno == ENOENT)
+        return FileKind::Absent;
+    return FileKind::Other;
+}
 
 // One key per material and temperature; "100", "100.0" and "1e2" are the
 // same temperature.
@@ -27,36 +54,63 @@ QString allowableKey(const QString& material, const QString& temperature)
 
 }  // namespace
 
-SheetHeader SheetSettings::header() const
+SheetSettings::SheetSettings() : path_(configFolder() + QStringLiteral("/natcomp/natcomp.conf"))
 {
-    const QSettings settings;
-    return {settings.value(kProject).toString(), settings.value(kLine).toString(), settings.value(kAuthor).toString(),
-            QString()};
+    if (kindOf(path_) != FileKind::Absent || kindOf(formerPath()) != FileKind::Regular)
+        return;
+    const QSettings former(formerPath(), QSettings::IniFormat);
+    QSettings settings(path_, QSettings::IniFormat);
+    for (const QString& key : former.allKeys())
+        settings.setValue(key, former.value(key));
 }
 
-void SheetSettings::setProject(const QString& text) { QSettings().setValue(kProject, text); }
-void SheetSettings::setLine(const QString& text) { QSettings().setValue(kLine, text); }
-void SheetSettings::setAuthor(const QString& text) { QSettings().setValue(kAuthor, text); }
+bool SheetSettings::keepable() const { return kindOf(path_) != FileKind::Other; }
 
-QByteArray SheetSettings::geometry() const { return QSettings().value(kGeometry).toByteArray(); }
-void SheetSettings::setGeometry(const QByteArray& geometry) { QSettings().setValue(kGeometry, geometry); }
+QVariant SheetSettings::value(const QString& key) const
+{
+    if (!keepable())
+        return {};
+    return QSettings(path_, QSettings::IniFormat).value(key);
+}
+
+void SheetSettings::setValue(const QString& key, const QVariant& value)
+{
+    if (!keepable())
+        return;
+    QSettings settings(path_, QSettings::IniFormat);
+    if (value.isValid())
+        settings.setValue(key, value);
+    else
+        settings.remove(key);
+}
+
+SheetHeader SheetSettings::header() const
+{
+    return {value(kProject).toString(), value(kLine).toString(), value(kAuthor).toString(), QString()};
+}
+
+void SheetSettings::setProject(const QString& text) { setValue(kProject, text); }
+void SheetSettings::setLine(const QString& text) { setValue(kLine, text); }
+void SheetSettings::setAuthor(const QString& text) { setValue(kAuthor, text); }
+
+QByteArray SheetSettings::geometry() const { return value(kGeometry).toByteArray(); }
+void SheetSettings::setGeometry(const QByteArray& geometry) { setValue(kGeometry, geometry); }
 
 QString SheetSettings::allowable(const QString& material, const QString& temperature) const
 {
-    return QSettings().value(allowableKey(material, temperature)).toString();
+    return value(allowableKey(material, temperature)).toString();
 }
 
 void SheetSettings::setAllowable(const QString& material, const QString& temperature, const QString& text)
 {
-    QSettings settings;
     const QString key = allowableKey(material, temperature);
     if (text.trimmed().isEmpty()) {
-        settings.remove(key);
+        setValue(key, QVariant());
         return;
     }
     const auto number = parseNumber(text.toStdString());
     if (number && *number > 0 && *number < 1e300)
-        settings.setValue(key, text.trimmed());
+        setValue(key, text.trimmed());
 }
 
 }  // namespace natcomp

@@ -4,14 +4,27 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 namespace natcomp {
 
-// What the calculation sheet keeps between runs in the program's settings:
-// the header fields (the date is not kept), the window's size, and the
-// basic allowable stresses typed per material and temperature.
+// What the calculation sheet keeps between runs in the program's settings
+// file (~/.config/natcomp/natcomp.conf): the header fields (the date is not
+// kept), the window's size, and the basic allowable stresses typed per
+// material and temperature. The file is read and written only while it is a
+// regular file or not there yet; anything else at its path (a named pipe,
+// a device, a link to one) is left alone, and then nothing is kept: the
+// getters give the defaults.
 class SheetSettings {
 public:
+    // The first time, takes over what earlier versions kept under
+    // ~/.config/Unknown Organization/natcomp.conf.
+    SheetSettings();
+
+    // Whether the settings can be kept, and the file they are kept in.
+    bool keepable() const;
+    QString path() const { return path_; }
+
     SheetHeader header() const;
     void setProject(const QString& text);
     void setLine(const QString& text);
@@ -26,6 +39,12 @@ public:
     // Keeps a typed allowable when it is a number greater than zero, forgets
     // it when the text is empty, and leaves the kept one for any other text.
     void setAllowable(const QString& material, const QString& temperature, const QString& text);
+
+private:
+    QVariant value(const QString& key) const;
+    void setValue(const QString& key, const QVariant& value);
+
+    QString path_;
 };
 
 }  // namespace natcomp

@@ -119,8 +119,14 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     cmdPdf = new QPushButton(QStringLiteral("导出PDF"));
     cmdPrint = new QPushButton(QStringLiteral("打印"));
     cmdCopy = new QPushButton(QStringLiteral("复制"));
+    lblStatus = new QLabel;
+    lblStatus->setAccessibleDescription(QStringLiteral("状态"));
+    lblStatus->setWordWrap(true);
+    if (!settings_.keepable())
+        lblStatus->setText(QStringLiteral("设置文件 %1 不是普通文件：表头、许用应力和窗口大小不会保存")
+                               .arg(QDir::toNativeSeparators(settings_.path())));
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    buttons->addWidget(lblStatus, 1);
     for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})
         buttons->addWidget(button);
 

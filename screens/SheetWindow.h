@@ -55,6 +55,7 @@ public:
     QPushButton* cmdPdf;
     QPushButton* cmdPrint;
     QPushButton* cmdCopy;
+    QLabel* lblStatus;  // beside the buttons: that the settings cannot be kept
 
     // The texts of the pipe calculation that the allowables belong to.
     struct PipeTexts {

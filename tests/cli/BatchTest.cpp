@@ -40,9 +40,11 @@ QJsonObject results(std::initializer_list<std::pair<const char*, const char*>> t
     return object;
 }
 
-QJsonObject row(int line, const QJsonValue& layout, const char* message, const QJsonObject& shown = {})
+// A result row: where its record begins in the file and the record's
+// number (a CSV file's header is its first record).
+QJsonObject row(int line, int record, const QJsonValue& layout, const char* message, const QJsonObject& shown = {})
 {
-    QJsonObject object{{"line", line}, {"layout", layout}};
+    QJsonObject object{{"line", line}, {"record", record}, {"layout", layout}};
     if (message) {
         object.insert("message", QString::fromUtf8(message));
     } else {
@@ -71,18 +73,19 @@ const char kMixedCsv[] =
     "lbend,100,,4,6,,108,4,Q235-A,,\n"
     "chart,200,20,,,,,,Q235-A,,\n";
 
+// After the spatial row's cell over three lines, lines and records differ.
 const QJsonArray kMixedRows = {
-    row(2, "lbend", nullptr, kLBendResults),
-    row(3, "triangle", "第 3 行：未知布置“triangle”，应为 lbend、zbend、loop、spatial、chart 之一"),
-    row(4, QJsonValue::Null, "第 4 行：引号不成对或位置有误"),
-    row(5, "zbend", nullptr, results({{"fx", "46.65"}, {"fy", "21.19"}, {"l2max", "0.83"}, {"verdict", "合格"}})),
-    row(7, "lbend", "未有对应温度数据"),
-    row(8, "spatial", nullptr,
+    row(2, 2, "lbend", nullptr, kLBendResults),
+    row(3, 3, "triangle", "第 3 行（第 3 条记录）：未知布置“triangle”，应为 lbend、zbend、loop、spatial、chart 之一"),
+    row(4, 4, QJsonValue::Null, "第 4 行（第 4 条记录）：引号不成对或位置有误"),
+    row(5, 5, "zbend", nullptr, results({{"fx", "46.65"}, {"fy", "21.19"}, {"l2max", "0.83"}, {"verdict", "合格"}})),
+    row(7, 7, "lbend", "未有对应温度数据"),
+    row(8, 8, "spatial", nullptr,
         results({{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
-    row(11, "lbend", "第 11 行：字段数与表头的 11 个不符"),
-    row(12, "loop", "第 12 行：缺少 l 列"),
-    row(13, "lbend", "数据有误"),
-    row(14, "chart", nullptr, results({{"elongation", "2.34"}})),
+    row(11, 9, "lbend", "第 11 行（第 9 条记录）：字段数与表头的 11 个不符"),
+    row(12, 10, "loop", "第 12 行（第 10 条记录）：缺少 l 列"),
+    row(13, 11, "lbend", "数据有误"),
+    row(14, 12, "chart", nullptr, results({{"elongation", "2.34"}})),
 };
 
 TEST_F(Batch, CsvWithBadRowsGivesEveryRowBackInOrder)
@@ -103,11 +106,11 @@ TEST_F(Batch, CsvResultsAreCsvRowsWithLineNumbers)
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.err, QString());
     EXPECT_EQ(finished.out.toStdString(),
-              "line,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation\r\n"
-              "2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n"
-              "3,zbend,,46.65,21.19,,合格,0.83,,,,,\r\n"
-              "4,lbend,数据有误,,,,,,,,,,\r\n"
-              "5,chart,,,,,,,,,,,2.34\r\n");
+              "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation\r\n"
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n"
+              "3,3,zbend,,46.65,21.19,,合格,0.83,,,,,\r\n"
+              "4,4,lbend,数据有误,,,,,,,,,,\r\n"
+              "5,5,chart,,,,,,,,,,,2.34\r\n");
 }
 
 TEST_F(Batch, JsonWithBadItemsGivesEveryItemBackInOrder)
@@ -125,15 +128,15 @@ TEST_F(Batch, JsonWithBadItemsGivesEveryItemBackInOrder)
          "check": "spatial"}
     ])");
     const QJsonArray expected = {
-        row(1, "lbend", nullptr, kLBendResults),
-        row(2, QJsonValue::Null, "第 2 项：不是对象"),
-        row(3, "lbend", "第 3 项：未知的键“colour”"),
-        row(4, "lbend", nullptr, kLBendResults),
-        row(5, QJsonValue::Null, "第 5 项：缺少键 layout"),
-        row(6, "loop", nullptr,
+        row(2, 1, "lbend", nullptr, kLBendResults),
+        row(3, 2, QJsonValue::Null, "第 2 项：不是对象"),
+        row(4, 3, "lbend", "第 3 项：未知的键“colour”"),
+        row(5, 4, "lbend", nullptr, kLBendResults),
+        row(6, 5, QJsonValue::Null, "第 5 项：缺少键 layout"),
+        row(7, 6, "loop", nullptr,
             results({{"fx", "60.1904916072227"}, {"verdict", "补偿合格"}, {"note", "(注意：有限位支架)"}})),
-        row(7, "lbend", "第 7 项：键 tm 的值应为文本或数字"),
-        row(8, "loop", "第 8 项：缺少键 dn"),
+        row(9, 7, "lbend", "第 7 项：键 tm 的值应为文本或数字"),
+        row(10, 8, "loop", "第 8 项：缺少键 dn"),
     };
     // The output follows the input's kind.
     EXPECT_EQ(runJson({"batch", cases}, 1), expected);
@@ -143,19 +146,19 @@ TEST_F(Batch, ReadsWhatASpreadsheetSaves)
 {
     // Byte order mark, CR LF, quoted fields holding commas, quotes and line
     // breaks, a quoted layout and an empty row at the end.
-    const QString cases =
-        natcomp.writeFile("excel.csv",
-                          "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
-                          "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
-                          "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
-                          "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
-                          ",,,,,,\r\n");
+    const QString cases = natcomp.writeFile(
+        "excel.csv",
+        "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
+        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
+        "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
+        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
+        ",,,,,,\r\n");
     EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
-              (QJsonArray{row(2, "spatial", nullptr,
+              (QJsonArray{row(2, 2, "spatial", nullptr,
                               results({{"r", "5.72"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
-                          row(3, "spatial", nullptr,
+                          row(3, 3, "spatial", nullptr,
                               results({{"r", "28.61"}, {"sign", ">"}, {"verdict", "自然补偿"}, {"remark", "不合格 "}})),
-                          row(9, "spatial", "未有对应温度数据")}));
+                          row(9, 4, "spatial", "未知材质：Q235\"A（可用：Q235-A、20、10）")}));
 }
 
 TEST_F(Batch, ReadsTabSeparatedRows)
@@ -163,7 +166,7 @@ TEST_F(Batch, ReadsTabSeparatedRows)
     const QString cases = natcomp.writeFile("cases.tsv",
                                             "layout\ttm\tl1\tl2\tod\twall\r\n"
                                             "lbend\t100\t4\t6\t108\t4\r\n");
-    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 0), QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 0), QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 TEST_F(Batch, WritesTheOutputFileItNames)
@@ -182,19 +185,19 @@ TEST_F(Batch, WritesTheOutputFileItNames)
     QFile csvFile(csv);
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(csvFile.readAll().toStdString(),
-              "\xEF\xBB\xBFline,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation\r\n"
-              "2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n");
+              "\xEF\xBB\xBFline,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation\r\n"
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n");
     QFile jsonFile(json);
     ASSERT_TRUE(jsonFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QJsonDocument::fromJson(jsonFile.readAll()).array(), QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+    EXPECT_EQ(QJsonDocument::fromJson(jsonFile.readAll()).array(), QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 TEST_F(Batch, ReadsStandardInput)
 {
-    const Finished finished =
-        natcomp.run({"batch", "-", "--format", "json"}, "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
+    const Finished finished = natcomp.run({"batch", "-", "--format", "json"},
+                                          "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
     EXPECT_EQ(finished.status, 0);
-    EXPECT_EQ(QJsonDocument::fromJson(finished.outBytes).array(), QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+    EXPECT_EQ(QJsonDocument::fromJson(finished.outBytes).array(), QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 struct FileCase {
@@ -214,30 +217,98 @@ TEST_P(UnreadableFiles, EndWithStatusTwoAndNoOutput)
     EXPECT_TRUE(finished.err.contains(QString::fromUtf8(GetParam().reason))) << finished.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeFile, UnreadableFiles,
-                         ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
-                                           FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
-                                           FileCase{"unknownColumn", "layout,tm,colour\nlbend,100,red\n",
-                                                    "“colour”不是选项名"},
-                                           FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
-                                           FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
-                                           FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
-                                           FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WholeFile, UnreadableFiles,
+    ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
+                      FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
+                      FileCase{"unknownColumn", "layout,tm,colour\nlbend,100,red\n", "“colour”不是选项名"},
+                      FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
+                      FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
+                      FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
+                      FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Batch, UsageAndFileErrorsEndWithStatusTwo)
 {
     const QString cases = natcomp.writeFile("cases.csv", "layout,tm\n");
-    for (const QStringList& arguments :
-         {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
-          QStringList{"batch", cases, "--tm", "100"}, QStringList{"batch", cases, "--json"},
-          QStringList{"batch", natcomp.folder() + "/missing.csv"},
-          QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
+    for (const QStringList& arguments : {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
+                                         QStringList{"batch", cases, "--tm", "100"},
+                                         QStringList{"batch", cases, "--json"},
+                                         QStringList{"batch", natcomp.folder() + "/missing.csv"},
+                                         QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
         const Finished finished = natcomp.run(arguments);
         EXPECT_EQ(finished.status, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(finished.out, QString());
         EXPECT_TRUE(finished.err.startsWith("natcomp: ")) << finished.err.toStdString();
     }
+}
+
+// A text that a spreadsheet would take for a formula reaches the CSV
+// output marked as text; numbers stay numbers.
+TEST_F(Batch, CsvCellsThatReadAsFormulasAreMarkedAsText)
+{
+    const QString cases = natcomp.writeFile("cases.csv",
+                                            "layout,tm,l1,l2,od,wall\n"
+                                            "\"=HYPERLINK(\"\"http://example.invalid\"\",\"\"x\"\")\",100,4,6,108,4\n"
+                                            "@SUM(A1),100,4,6,108,4\n"
+                                            "+1+1,100,4,6,108,4\n"
+                                            "-2+3,100,4,6,108,4\n"
+                                            "lbend,100,4,6,108,4\n");
+    const Finished finished = natcomp.run({"batch", cases, "--format", "csv"});
+    EXPECT_EQ(finished.status, 1);
+    for (const char* row : {"\r\n2,2,\"'=HYPERLINK(\"\"http://example.invalid\"\",\"\"x\"\")\",", "\r\n3,3,'@SUM(A1),",
+                            "\r\n4,4,'+1+1,", "\r\n5,5,'-2+3,", "\r\n6,6,lbend,,26.49,-13.12,1.60,合格,"})
+        EXPECT_TRUE(finished.out.contains(QString::fromUtf8(row))) << row << "\n" << finished.out.toStdString();
+}
+
+// Texts from the file come back in messages and cells without their control
+// characters raw, and cut after 80 characters.
+TEST_F(Batch, EchoedTextsHaveTheirControlCharactersEscapedAndAreCut)
+{
+    const QString cases = natcomp.writeFile("cases.csv",
+                                            "layout,tm,l1,l2,od,wall\n"
+                                            "\x1b[2Jgone,100,4,6,108,4\n"
+                                            "\"\xc2\x9b" "31m\",100,4,6,108,4\n");
+    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
+              (QJsonArray{row(2, 2, "\\x1B[2Jgone",
+                              "第 2 行（第 2 条记录）：未知布置“\\x1B[2Jgone”，应为 lbend、zbend、loop、spatial、chart 之一"),
+                          row(3, 3, "\\u009B31m",
+                              "第 3 行（第 3 条记录）：未知布置“\\u009B31m”，应为 lbend、zbend、loop、spatial、chart 之一")}));
+
+    const QString keys = natcomp.writeFile("keys.json", R"([{"layout": "lbend", "t\u0007m": "100"}])");
+    EXPECT_EQ(runJson({"batch", keys}, 1), QJsonArray{row(1, 1, "lbend", "第 1 项：未知的键“t\\x07m”")});
+
+    const QByteArray longName(10 * 1024 * 1024, 'x');
+    const QString header = natcomp.writeFile("header.csv", "layout," + longName + "\nlbend,1\n");
+    const Finished finished = natcomp.run({"batch", header});
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_EQ(finished.err, "natcomp: " + header + "：表头第 2 列“" + QString(80, 'x') + "…”不是选项名\n");
+
+    const Finished usage = natcomp.run({"calc", "tri\x1b]0;title\x07"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(usage.err.contains("未知布置“tri\\x1B]0;title\\x07”")) << usage.err.toStdString();
+    EXPECT_FALSE(usage.err.contains('\x1b'));
+}
+
+// A key given twice leaves open which value is meant, as a column named
+// twice does.
+TEST_F(Batch, JsonObjectWithAKeyTwiceIsRefused)
+{
+    const QString cases = natcomp.writeFile(
+        "cases.json",
+        R"([{"layout": "lbend", "tm": "100", "l1": "4", "l2": "6", "od": "108", "wall": "4", "tm": "300"},)"
+        R"( {"layout": "lbend", "tm": "100", "l1": "4", "l2": "6", "od": "108", "wall": "4"},)"
+        "\n"
+        R"( {"layout": "lbend", "t\u006d": "100", "l1": "4", "l2": "6", "od": "108", "wall": "4", "tm": "300"},)"
+        "\n"
+        R"( {"layout": "lbend", "l1": {"a": 1, "a": 2}},)"
+        "\n"
+        R"( {"layout": "lbend", "layout": "zbend"}])");
+    EXPECT_EQ(runJson({"batch", cases}, 1),
+              (QJsonArray{row(1, 1, "lbend", "第 1 项：重复了键 tm"), row(1, 2, "lbend", nullptr, kLBendResults),
+                          row(2, 3, "lbend", "第 3 项：重复了键 tm"),
+                          row(3, 4, "lbend", "第 4 项：键 l1 的值应为文本或数字"),
+                          row(4, 5, "zbend", "第 5 项：重复了键 layout")}));
 }
 
 // Two batches at once, each with spatial cases of its own coordinates:

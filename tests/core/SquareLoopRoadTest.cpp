@@ -22,8 +22,7 @@ SquareLoopInput with(SquareLoopInput in, std::string SquareLoopInput::*field, co
     return in;
 }
 
-SquareLoopInput with(SquareLoopInput in,
-                     std::initializer_list<std::pair<std::string SquareLoopInput::*, const char*>> texts)
+SquareLoopInput with(SquareLoopInput in, std::initializer_list<std::pair<std::string SquareLoopInput::*, const char*>> texts)
 {
     for (const auto& [field, text] : texts)
         in.*field = text;
@@ -97,32 +96,34 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"WallOverHalf", with(loop(), &L::wall, "54.01"), "管道尺寸有误"},
         LoopCase{"PipeSizeBeforeSpan", with(loop(), {{&L::diameter, "-108"}, {&L::l, "12"}}), "管道尺寸有误"},
         LoopCase{"BeyondSingleBeforeSpan", with(loop(), &L::l1, "4e38"), "数值超出范围"},
+        // Each within the single range, 2·L1 + B is not.
+        LoopCase{"SpanSumBeyondSingle", with(loop(), {{&L::l, "3e38"}, {&L::l1, "3e38"}}), "数值超出范围"},
+        LoopCase{"SectionCancelsToZero", with(loop(), {{&L::diameter, "1e17"}, {&L::wall, "4"}}), "数值超出范围"},
         LoopCase{"AmbientBeyondSingle", with(loop(), &L::ambient, "-1e39"), "数值超出范围"},
         LoopCase{"BeyondDouble", with(loop(), &L::l, "1e400"), "数值超出范围"},
         LoopCase{"ColdSpringOverflowsTheThrust", with(loop(), &L::coldSpring, "1e400"), "数值超出范围"},
         LoopCase{"VanishingHeight", with(loop(), &L::h, "1e-50"), "数值超出范围"},
         LoopCase{"SpanCheckBeforeTheThrust", with(loop(), {{&L::l, "12.9"}, {&L::h, "1e-50"}}), "L 数据有误"},
-        // A wall so thin that the section vanishes gives a zero thrust, while
-        // R for a nominal diameter up to D = 1e70 would overflow.
+        // A solid pipe as thin as a hair pushes with a thrust within the
+        // single range, while R for a nominal diameter up to D overflows it.
         LoopCase{"CriterionWouldOverflow",
                  with(loop(LoopOption::SpatialCheck),
-                      {{&L::h, "1e-30"}, {&L::coldSpring, "1e190"}, {&L::diameter, "1e70"}, {&L::wall, "1e-60"}}),
+                      {{&L::h, "1e-25"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}),
                  "数值超出范围"},
-        LoopCase{
-            "ItsThrustWithoutTheCheck",
-            with(loop(), {{&L::h, "1e-30"}, {&L::coldSpring, "1e190"}, {&L::diameter, "1e70"}, {&L::wall, "1e-60"}}),
-            "", "0", "未校核补偿！！", " "},
+        LoopCase{"ItsThrustWithoutTheCheck",
+                 with(loop(), {{&L::h, "1e-25"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}), "",
+                 "8.28534836497551E+24", "未校核补偿！！", " "},
         // Figures are shown up to the single range and refused beyond it.
         LoopCase{"ThrustJustWithinSingle", with(loop(), &L::h, "1e-18"), "", "2.98677629804418E+38", "未校核补偿！！",
                  " "},
         LoopCase{"ThrustBeyondSingle", with(loop(), &L::h, "9e-19"), "数值超出范围"},
         LoopCase{"ColdSpringBeyondTheShownRange", with(loop(), &L::coldSpring, "6e36"), "数值超出范围"},
-        // With the section lost to the wall, only R bounds the case: R for DN = D.
+        // The same pipe: R for DN = D just within the single range, and just beyond it.
         LoopCase{"CriterionWithinSingle",
-                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-17"}, {&L::diameter, "5e4"}, {&L::wall, "1e-16"}}),
-                 "", "0", " ", kUnset, true},
+                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1.2e-22"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}),
+                 "", "5.75371366292492E+18", " ", kUnset, true},
         LoopCase{"CriterionBeyondSingle",
-                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-17"}, {&L::diameter, "1e5"}, {&L::wall, "1e-16"}}),
+                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-22"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}),
                  "数值超出范围"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -156,21 +157,22 @@ SquareLoopInput exactLimit() { return {"20", "5", "3", "3", "1", "200", "20", "2
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompensationCheckTest,
-    ::testing::Values(CheckCase{"AdequateWithLimitSupports", loop(), 100, "补偿合格", "(注意：有限位支架)"},
-                      CheckCase{"Inadequate", with(loop(), &L::h, "1"), 100, "补偿不合格", "48.80>20.8"},
-                      CheckCase{"RExactlyAtTheLimit", exactLimit(), 160, "补偿合格", "(注意：有限位支架)"},
-                      CheckCase{"RJustOverTheLimit", exactLimit(), 160.0001, "补偿不合格", "20.80>20.8"},
-                      CheckCase{"SpanEqualToL", with(loop(), &L::b, "10"), 100, "补偿合格", " "},
-                      // 2 × 0.1 + 0.1 exceeds 0.3 in double precision but equals it in single.
-                      CheckCase{"SpanEqualToLInSingle", with(loop(), {{&L::l, "0.3"}, {&L::l1, "0.1"}, {&L::b, "0.1"}}),
-                                25, "补偿合格", " "},
-                      // 2 × 0.3f + 0.7f, summed in double, exceeds 1.3f; rounded to single it equals it.
-                      CheckCase{"SpanEqualToLRoundedToSingle",
-                                with(loop(), {{&L::l, "1.3"}, {&L::l1, "0.3"}, {&L::b, "0.7"}}), 25, "补偿合格", " "},
-                      CheckCase{"NegativeRiseIsAdequate", with(loop(), &L::ambient, "150"), 100, "补偿合格",
-                                "(注意：有限位支架)"},
-                      CheckCase{"ColdSpringScalesR", with(with(loop(), &L::h, "1"), &L::coldSpring, "0.5"), 100,
-                                "补偿不合格", "24.40>20.8"}),
+    ::testing::Values(
+        CheckCase{"AdequateWithLimitSupports", loop(), 100, "补偿合格", "(注意：有限位支架)"},
+        CheckCase{"Inadequate", with(loop(), &L::h, "1"), 100, "补偿不合格", "48.80>20.8"},
+        CheckCase{"RExactlyAtTheLimit", exactLimit(), 160, "补偿合格", "(注意：有限位支架)"},
+        CheckCase{"RJustOverTheLimit", exactLimit(), 160.0001, "补偿不合格", "20.80>20.8"},
+        CheckCase{"SpanEqualToL", with(loop(), &L::b, "10"), 100, "补偿合格", " "},
+        // 2 × 0.1 + 0.1 exceeds 0.3 in double precision but equals it in single.
+        CheckCase{"SpanEqualToLInSingle", with(loop(), {{&L::l, "0.3"}, {&L::l1, "0.1"}, {&L::b, "0.1"}}), 25,
+                  "补偿合格", " "},
+        // 2 × 0.3f + 0.7f, summed in double, exceeds 1.3f; rounded to single it equals it.
+        CheckCase{"SpanEqualToLRoundedToSingle", with(loop(), {{&L::l, "1.3"}, {&L::l1, "0.3"}, {&L::b, "0.7"}}),
+                  25, "补偿合格", " "},
+        CheckCase{"NegativeRiseIsAdequate", with(loop(), &L::ambient, "150"), 100, "补偿合格",
+                  "(注意：有限位支架)"},
+        CheckCase{"ColdSpringScalesR", with(with(loop(), &L::h, "1"), &L::coldSpring, "0.5"), 100, "补偿不合格",
+                  "24.40>20.8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DiameterCase {
@@ -195,7 +197,8 @@ TEST_P(NominalDiameterTest, AcceptsOrAsksAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NominalDiameterTest,
-    ::testing::Values(DiameterCase{"Default", "20", 108, 20.0, ""}, DiameterCase{"SmallerThanD", "25", 219, 25.0, ""},
+    ::testing::Values(DiameterCase{"Default", "20", 108, 20.0, ""},
+                      DiameterCase{"SmallerThanD", "25", 219, 25.0, ""},
                       DiameterCase{"EqualToD", "219", 219, 219.0, ""},
                       DiameterCase{"GreaterThanD", "250", 219, std::nullopt, "Dn 太大，重新输入"},
                       DiameterCase{"JustOverD", "219.0001", 219, std::nullopt, "Dn 太大，重新输入"},
@@ -248,8 +251,8 @@ struct CellCase {
 
 void PrintTo(const CellCase& c, std::ostream* os)
 {
-    *os << "ΔX " << loopchart::kCompensationsMm[c.compensation] << ", type " << loopchart::kTypeNames[c.type] << ", DN "
-        << loopchart::kNominalDiameters[c.diameter] << (c.dimension == Dimension::B ? " B" : " H");
+    *os << "ΔX " << loopchart::kCompensationsMm[c.compensation] << ", type " << loopchart::kTypeNames[c.type]
+        << ", DN " << loopchart::kNominalDiameters[c.diameter] << (c.dimension == Dimension::B ? " B" : " H");
 }
 
 class LoopChartCellTest : public ::testing::TestWithParam<CellCase> {};
@@ -263,11 +266,16 @@ TEST_P(LoopChartCellTest, HoldsTheKnownFiguresDashesAndBlanks)
 // Indices: ΔX 25 is group 0, 50 is 1, 200 is 5, 250 is 6; DN 25 is 0, 50 is 3, 65 is 4, 200 is 9.
 INSTANTIATE_TEST_SUITE_P(Cells, LoopChartCellTest,
                          ::testing::Values(CellCase{0, 0, 0, Dimension::B, "780"},
-                                           CellCase{0, 2, 3, Dimension::H, "750"}, CellCase{0, 3, 3, Dimension::B, "–"},
-                                           CellCase{0, 3, 3, Dimension::H, "840"}, CellCase{0, 0, 4, Dimension::B, "–"},
-                                           CellCase{1, 1, 9, Dimension::H, "–"}, CellCase{1, 1, 8, Dimension::H, ""},
-                                           CellCase{1, 3, 0, Dimension::B, "–"}, CellCase{3, 0, 5, Dimension::B, ""},
-                                           CellCase{5, 2, 0, Dimension::H, "–"}, CellCase{5, 2, 1, Dimension::H, ""},
+                                           CellCase{0, 2, 3, Dimension::H, "750"},
+                                           CellCase{0, 3, 3, Dimension::B, "–"},
+                                           CellCase{0, 3, 3, Dimension::H, "840"},
+                                           CellCase{0, 0, 4, Dimension::B, "–"},
+                                           CellCase{1, 1, 9, Dimension::H, "–"},
+                                           CellCase{1, 1, 8, Dimension::H, ""},
+                                           CellCase{1, 3, 0, Dimension::B, "–"},
+                                           CellCase{3, 0, 5, Dimension::B, ""},
+                                           CellCase{5, 2, 0, Dimension::H, "–"},
+                                           CellCase{5, 2, 1, Dimension::H, ""},
                                            CellCase{6, 0, 3, Dimension::H, "–"},
                                            CellCase{6, 0, 4, Dimension::B, "3500"},
                                            CellCase{6, 2, 9, Dimension::B, "3180"},

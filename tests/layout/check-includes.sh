@@ -4,7 +4,8 @@
 # (app → screens → shell → core; app → cli → sheet → core; screens → sheet),
 # bench/ on top of everything, and one room per kind of test. A room may
 # include itself and the rooms its row names ("core" stands for every floor
-# of the core); a test room only what it tests. The core sees no Qt header.
+# of the core); a test room only what it tests (and tests/common, whose
+# helpers include nothing of the program, as "common/…"). The core sees no Qt header.
 # Every source file must lie in a room, and an include may not climb out of
 # its folder with "..".
 #   check-includes.sh [SOURCE-FOLDER]     (default: this tree)
@@ -27,6 +28,7 @@ declare -A allowed=(
   [tests/cli]=""
   [tests/gui]="core sheet shell screens app"
   [tests/fuzz]="core sheet cli"
+  [tests/common]=""
 )
 # The rooms that are compiled without Qt.
 qt_free=" core/runtime core/modules core/roads core/analysis tests/core "

@@ -12,17 +12,18 @@ namespace natcomp::fuzz {
 // One result row of a batch as its output gives it.
 struct OutputRow {
     int line = 0;
-    std::optional<std::string> layout;           // CSV: always a text, empty for none
-    std::string message;                         // empty when the case computed
+    int record = 0;
+    std::optional<std::string> layout;  // CSV: always a text, empty for none
+    std::string message;                // empty when the case computed
     std::map<std::string, std::string> results;  // CSV: every column, empty where the case has none
 };
 
 // The rows of a batch's output, read back; nothing when the output is not
-// well formed. CSV: a header of line, layout, message and the result keys,
+// well formed. CSV: a header of line, record, layout, message and the result keys,
 // then one record per row, fields quoted where they hold a comma, a quote,
 // a line break or an outer blank, CR LF after each record, an optional byte
-// order mark in front. JSON: an array of objects with line, layout, message
-// and (for a computed case) results.
+// order mark in front. JSON: an array of objects with line, record, layout,
+// message and (for a computed case) results.
 std::optional<std::vector<OutputRow>> csvOutputRows(const QByteArray& output);
 std::optional<std::vector<OutputRow>> jsonOutputRows(const QByteArray& output);
 
