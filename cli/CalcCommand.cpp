@@ -66,8 +66,7 @@ int runCalc(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    const CaseResult result =
-        runCase(c, scratch.place(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
+    const CaseResult result = runCase(c, scratch.place(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
     if (options.json()) {
         QJsonObject object;
         object.insert(QLatin1String("layout"), QLatin1String(c.spec->name));

@@ -118,8 +118,8 @@ int runSize(const CommandOptions& options)
     const QString message = QString::fromStdString(namingUnknownMaterial(sizing.message, input.material));
     bool written = true;
     if (options.json()) {
-        const QJsonObject object = message.isEmpty() ? jsonObject(sizing)
-                                                     : QJsonObject{{QLatin1String("message"), message}};
+        const QJsonObject object =
+            message.isEmpty() ? jsonObject(sizing) : QJsonObject{{QLatin1String("message"), message}};
         written = CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
     } else if (message.isEmpty()) {
         written = CommandOutput::out(plainText(sizing));

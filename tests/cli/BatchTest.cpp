@@ -146,13 +146,13 @@ TEST_F(Batch, ReadsWhatASpreadsheetSaves)
 {
     // Byte order mark, CR LF, quoted fields holding commas, quotes and line
     // breaks, a quoted layout and an empty row at the end.
-    const QString cases = natcomp.writeFile(
-        "excel.csv",
-        "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
-        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
-        "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
-        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
-        ",,,,,,\r\n");
+    const QString cases =
+        natcomp.writeFile("excel.csv",
+                          "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
+                          "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
+                          "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
+                          "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
+                          ",,,,,,\r\n");
     EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
               (QJsonArray{row(2, 2, "spatial", nullptr,
                               results({{"r", "5.72"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
@@ -189,15 +189,17 @@ TEST_F(Batch, WritesTheOutputFileItNames)
               "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n");
     QFile jsonFile(json);
     ASSERT_TRUE(jsonFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QJsonDocument::fromJson(jsonFile.readAll()).array(), QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
+    EXPECT_EQ(QJsonDocument::fromJson(jsonFile.readAll()).array(),
+              QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 TEST_F(Batch, ReadsStandardInput)
 {
-    const Finished finished = natcomp.run({"batch", "-", "--format", "json"},
-                                          "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
+    const Finished finished =
+        natcomp.run({"batch", "-", "--format", "json"}, "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
     EXPECT_EQ(finished.status, 0);
-    EXPECT_EQ(QJsonDocument::fromJson(finished.outBytes).array(), QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
+    EXPECT_EQ(QJsonDocument::fromJson(finished.outBytes).array(),
+              QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 struct FileCase {
@@ -217,25 +219,25 @@ TEST_P(UnreadableFiles, EndWithStatusTwoAndNoOutput)
     EXPECT_TRUE(finished.err.contains(QString::fromUtf8(GetParam().reason))) << finished.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WholeFile, UnreadableFiles,
-    ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
-                      FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
-                      FileCase{"unknownColumn", "layout,tm,colour\nlbend,100,red\n", "“colour”不是选项名"},
-                      FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
-                      FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
-                      FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
-                      FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WholeFile, UnreadableFiles,
+                         ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
+                                           FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
+                                           FileCase{"unknownColumn", "layout,tm,colour\nlbend,100,red\n",
+                                                    "“colour”不是选项名"},
+                                           FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
+                                           FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
+                                           FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
+                                           FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Batch, UsageAndFileErrorsEndWithStatusTwo)
 {
     const QString cases = natcomp.writeFile("cases.csv", "layout,tm\n");
-    for (const QStringList& arguments : {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
-                                         QStringList{"batch", cases, "--tm", "100"},
-                                         QStringList{"batch", cases, "--json"},
-                                         QStringList{"batch", natcomp.folder() + "/missing.csv"},
-                                         QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
+          QStringList{"batch", cases, "--tm", "100"}, QStringList{"batch", cases, "--json"},
+          QStringList{"batch", natcomp.folder() + "/missing.csv"},
+          QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
         const Finished finished = natcomp.run(arguments);
         EXPECT_EQ(finished.status, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(finished.out, QString());
@@ -268,12 +270,14 @@ TEST_F(Batch, EchoedTextsHaveTheirControlCharactersEscapedAndAreCut)
     const QString cases = natcomp.writeFile("cases.csv",
                                             "layout,tm,l1,l2,od,wall\n"
                                             "\x1b[2Jgone,100,4,6,108,4\n"
-                                            "\"\xc2\x9b" "31m\",100,4,6,108,4\n");
+                                            "\"\xc2\x9b"
+                                            "31m\",100,4,6,108,4\n");
     EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
-              (QJsonArray{row(2, 2, "\\x1B[2Jgone",
-                              "第 2 行（第 2 条记录）：未知布置“\\x1B[2Jgone”，应为 lbend、zbend、loop、spatial、chart 之一"),
-                          row(3, 3, "\\u009B31m",
-                              "第 3 行（第 3 条记录）：未知布置“\\u009B31m”，应为 lbend、zbend、loop、spatial、chart 之一")}));
+              (QJsonArray{
+                  row(2, 2, "\\x1B[2Jgone",
+                      "第 2 行（第 2 条记录）：未知布置“\\x1B[2Jgone”，应为 lbend、zbend、loop、spatial、chart 之一"),
+                  row(3, 3, "\\u009B31m",
+                      "第 3 行（第 3 条记录）：未知布置“\\u009B31m”，应为 lbend、zbend、loop、spatial、chart 之一")}));
 
     const QString keys = natcomp.writeFile("keys.json", R"([{"layout": "lbend", "t\u0007m": "100"}])");
     EXPECT_EQ(runJson({"batch", keys}, 1), QJsonArray{row(1, 1, "lbend", "第 1 项：未知的键“t\\x07m”")});
@@ -304,11 +308,11 @@ TEST_F(Batch, JsonObjectWithAKeyTwiceIsRefused)
         R"( {"layout": "lbend", "l1": {"a": 1, "a": 2}},)"
         "\n"
         R"( {"layout": "lbend", "layout": "zbend"}])");
-    EXPECT_EQ(runJson({"batch", cases}, 1),
-              (QJsonArray{row(1, 1, "lbend", "第 1 项：重复了键 tm"), row(1, 2, "lbend", nullptr, kLBendResults),
-                          row(2, 3, "lbend", "第 3 项：重复了键 tm"),
-                          row(3, 4, "lbend", "第 4 项：键 l1 的值应为文本或数字"),
-                          row(4, 5, "zbend", "第 5 项：重复了键 layout")}));
+    EXPECT_EQ(
+        runJson({"batch", cases}, 1),
+        (QJsonArray{row(1, 1, "lbend", "第 1 项：重复了键 tm"), row(1, 2, "lbend", nullptr, kLBendResults),
+                    row(2, 3, "lbend", "第 3 项：重复了键 tm"), row(3, 4, "lbend", "第 4 项：键 l1 的值应为文本或数字"),
+                    row(4, 5, "zbend", "第 5 项：重复了键 layout")}));
 }
 
 // Two batches at once, each with spatial cases of its own coordinates:

@@ -30,12 +30,12 @@ QStringList with(QStringList arguments, const QStringList& changes)
 const QString kDiagramLegs = QStringLiteral("5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0");
 
 const QStringList kLBend = {"calc", "lbend", "--tm", "100", "--l1", "4", "--l2", "6", "--od", "108", "--wall", "4"};
-const QStringList kZBend = {"calc", "zbend", "--tm", "100", "--l1", "4", "--l2",  "3",
-                            "--l3", "6",     "--od", "108", "--wall", "4"};
-const QStringList kLoop = {"calc", "loop", "--tm", "100", "--l",  "20", "--l1",   "5",
+const QStringList kZBend = {"calc", "zbend", "--tm", "100",  "--l1", "4",      "--l2",
+                            "3",    "--l3",  "6",    "--od", "108",  "--wall", "4"};
+const QStringList kLoop = {"calc", "loop", "--tm", "100", "--l",  "20",  "--l1",   "5",
                            "--b",  "3",    "--h",  "2",   "--od", "108", "--wall", "4"};
-const QStringList kSpatial = {"calc", "spatial", "--tm", "200", "--dn",
-                              "100", "--nodes", "6", "--coords", kDiagramLegs};
+const QStringList kSpatial = {"calc", "spatial", "--tm", "200",      "--dn",
+                              "100",  "--nodes", "6",    "--coords", kDiagramLegs};
 const QStringList kChart = {"calc", "chart", "--tm", "200"};
 
 class Calc : public ::testing::Test {
@@ -64,16 +64,16 @@ TEST_P(PlainOutput, ShowsTheScreensLabels)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLayout, PlainOutput,
-    ::testing::Values(
-        PlainCase{"lbend", kLBend, "Fx= 26.49 Kgf\nFy= -13.12 Kgf\n短臂长(m)：1.60\n合格\n"},
-        PlainCase{"zbend", kZBend, "Fx= 46.65 Kgf\nFy= 21.19 Kgf\n自然补偿：合格\nl2max= 0.83 m\n"},
-        // The empty note (a blank) is left out.
-        PlainCase{"loop", kLoop, "Fx= 60.1904916072227 Kgf\n未校核补偿！！\n"},
-        PlainCase{"loopSpatialCheck", kLoop + QStringList{"--check", "spatial", "--dn", "100"},
-                  "Fx= 60.1904916072227 Kgf\n补偿合格\n(注意：有限位支架)\n"},
-        PlainCase{"loopChart", kLoop + QStringList{"--check", "chart"}, "Fx= 60.1904916072227 Kgf\n参看表格\n"},
-        PlainCase{"spatial", kSpatial, "5.72 ≤ 20.8\n补偿合格\n推力未算\n"},
-        PlainCase{"chart", kChart, "单位管长热伸长量 2.34 mm/m\n"}),
+    ::testing::Values(PlainCase{"lbend", kLBend, "Fx= 26.49 Kgf\nFy= -13.12 Kgf\n短臂长(m)：1.60\n合格\n"},
+                      PlainCase{"zbend", kZBend, "Fx= 46.65 Kgf\nFy= 21.19 Kgf\n自然补偿：合格\nl2max= 0.83 m\n"},
+                      // The empty note (a blank) is left out.
+                      PlainCase{"loop", kLoop, "Fx= 60.1904916072227 Kgf\n未校核补偿！！\n"},
+                      PlainCase{"loopSpatialCheck", kLoop + QStringList{"--check", "spatial", "--dn", "100"},
+                                "Fx= 60.1904916072227 Kgf\n补偿合格\n(注意：有限位支架)\n"},
+                      PlainCase{"loopChart", kLoop + QStringList{"--check", "chart"},
+                                "Fx= 60.1904916072227 Kgf\n参看表格\n"},
+                      PlainCase{"spatial", kSpatial, "5.72 ≤ 20.8\n补偿合格\n推力未算\n"},
+                      PlainCase{"chart", kChart, "单位管长热伸长量 2.34 mm/m\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -116,16 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"loopCheckedInadequate",
                  with(kLoop, {"--h", "1", "--check", "spatial", "--dn", "108"}),
                  {{"fx", "265.09513593524"}, {"verdict", "补偿不合格"}, {"note", "52.70>20.8"}}},
-        JsonCase{"loopChartLeavesTheNote", kLoop + QStringList{"--check", "chart"},
+        JsonCase{"loopChartLeavesTheNote",
+                 kLoop + QStringList{"--check", "chart"},
                  {{"fx", "60.1904916072227"}, {"verdict", "参看表格"}}},
         JsonCase{"spatialInadequate",
                  {"calc", "spatial", "--tm", "200", "--dn", "500", "--nodes", "6", "--coords", kDiagramLegs},
                  {{"r", "28.61"}, {"sign", ">"}, {"verdict", "自然补偿"}, {"remark", "不合格 "}}},
-        JsonCase{"spatialInitialDiameter", {"calc", "spatial", "--tm", "200", "--nodes", "6", "--coords", kDiagramLegs},
+        JsonCase{"spatialInitialDiameter",
+                 {"calc", "spatial", "--tm", "200", "--nodes", "6", "--coords", kDiagramLegs},
                  {{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}}},
         JsonCase{"chartColdSpring", kChart + QStringList{"--k", "0.5"}, {{"elongation", "1.17"}}},
         JsonCase{"chartAt100", {"calc", "chart", "--tm", "100"}, {{"elongation", "0.976"}}},
-        JsonCase{"chartOtherMaterial", {"calc", "chart", "--tm", "100", "--ta", "20", "--k", "0.5", "--material", "10"},
+        JsonCase{"chartOtherMaterial",
+                 {"calc", "chart", "--tm", "100", "--ta", "20", "--k", "0.5", "--material", "10"},
                  {{"elongation", "0.476"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -235,26 +238,29 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"emptyText", with(kZBend, {"--ta", ""}), "数据有误"},
         MessageCase{"noTemperatureData", with(kLBend, {"--tm", "80"}), "未有对应温度数据"},
         // The screens say "未有对应温度数据"; the command line names the material.
-        MessageCase{"unknownMaterial", with(kLBend, {"--material", "q235-a"}), "未知材质：q235-a（可用：Q235-A、20、10）"},
+        MessageCase{"unknownMaterial", with(kLBend, {"--material", "q235-a"}),
+                    "未知材质：q235-a（可用：Q235-A、20、10）"},
         MessageCase{"materialWithABlank", with(kLoop, {"--material", " 20"}), "未知材质： 20（可用：Q235-A、20、10）"},
-        MessageCase{"unknownMaterialOfTheChart", with(kChart, {"--material", "Q235"}), "未知材质：Q235（可用：Q235-A、20、10）"},
+        MessageCase{"unknownMaterialOfTheChart", with(kChart, {"--material", "Q235"}),
+                    "未知材质：Q235（可用：Q235-A、20、10）"},
         MessageCase{"unknownMaterialAfterTheNumbers", with(kSpatial, {"--material", "Q235", "--tm", "x"}), "数据有误"},
         MessageCase{"zeroArm", with(kZBend, {"--l2", "0"}), "长度数据有误"},
         MessageCase{"wallTooThick", with(kLBend, {"--wall", "60"}), "管道尺寸有误"},
         MessageCase{"mediumBelowAmbient", with(kLBend, {"--ta", "150"}), "介质温度低于环境温度"},
         MessageCase{"spanLongerThanL", with(kLoop, {"--l", "12.9"}), "L 数据有误"},
         MessageCase{"numberFirstThenSpan", with(kLoop, {"--l", "12.9", "--k", "x"}), "数据有误"},
-        MessageCase{"nominalDiameterZero", with(kLoop, {"--check", "spatial", "--dn", "0"}),
-                    "数据有误，重新输入"},
-        MessageCase{"nominalDiameterText", with(kLoop, {"--check", "spatial", "--dn", "abc"}),
-                    "数据有误，重新输入"},
+        MessageCase{"nominalDiameterZero", with(kLoop, {"--check", "spatial", "--dn", "0"}), "数据有误，重新输入"},
+        MessageCase{"nominalDiameterText", with(kLoop, {"--check", "spatial", "--dn", "abc"}), "数据有误，重新输入"},
         MessageCase{"nominalDiameterTooLarge", with(kLoop, {"--check", "spatial", "--dn", "108.5"}),
                     "Dn 太大，重新输入"},
-        MessageCase{"straightLine", {"calc", "spatial", "--tm", "200", "--nodes", "2", "--coords", "5,0,0\n3,0,0"},
+        MessageCase{"straightLine",
+                    {"calc", "spatial", "--tm", "200", "--nodes", "2", "--coords", "5,0,0\n3,0,0"},
                     "不能计算一条直线"},
-        MessageCase{"negativeNodeCount", {"calc", "spatial", "--tm", "200", "--nodes", "-1", "--coords", "1,2,3"},
+        MessageCase{"negativeNodeCount",
+                    {"calc", "spatial", "--tm", "200", "--nodes", "-1", "--coords", "1,2,3"},
                     "节点个数有误"},
-        MessageCase{"tooFewCoordinates", {"calc", "spatial", "--tm", "200", "--nodes", "3", "--coords", "1,2,3,4,5,6"},
+        MessageCase{"tooFewCoordinates",
+                    {"calc", "spatial", "--tm", "200", "--nodes", "3", "--coords", "1,2,3,4,5,6"},
                     "节点坐标有误"},
         MessageCase{"spatialDiameterZero", with(kSpatial, {"--dn", "0"}), "数据有误"},
         MessageCase{"chartNoData", {"calc", "chart", "--tm", "80"}, "无相关温度数据"},
@@ -288,8 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, UsageErrors,
     ::testing::Values(
         UsageCase{"noSubcommand", {"--tm", "100"}, "缺少子命令"},
-        UsageCase{"unknownSubcommand", {"compute", "lbend"}, "compute"},
-        UsageCase{"noLayout", {"calc"}, "lbend"},
+        UsageCase{"unknownSubcommand", {"compute", "lbend"}, "compute"}, UsageCase{"noLayout", {"calc"}, "lbend"},
         UsageCase{"unknownLayout", {"calc", "triangle", "--tm", "100"}, "triangle"},
         UsageCase{"unknownOption", kLBend + QStringList{"--xyz", "1"}, "xyz"},
         UsageCase{"missingValue", kLBend + QStringList{"--tm"}, "--tm"},

@@ -277,8 +277,7 @@ TEST_F(ScratchFolder, ThatIsASymbolicLinkIsRefusedAndWhatItNamesLeftAlone)
         EXPECT_TRUE(std::filesystem::is_symlink(folder() / name));
     }
     std::ifstream in(usersFile);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-              "the user's own text");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the user's own text");
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 

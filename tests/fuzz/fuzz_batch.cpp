@@ -70,8 +70,8 @@ bool repeatedAsItStands(const std::string& text)
 // begins with an apostrophe.
 std::string shownLayout(const std::string& layout, bool csv)
 {
-    const bool formula = !layout.empty() && std::string("=+-@").find(layout[0]) != std::string::npos &&
-                         !grammarAccepts(layout);
+    const bool formula =
+        !layout.empty() && std::string("=+-@").find(layout[0]) != std::string::npos && !grammarAccepts(layout);
     return csv && formula ? "'" + layout : layout;
 }
 
@@ -150,9 +150,9 @@ void checkRow(const OutputRow& row, bool csv, bool jsonInput, const Inputs& inpu
     }
     for (const auto& [key, text] : row.results)
         FUZZ_CHECK(text.empty(), inputs);
-    const std::string place = jsonInput ? "第 " + std::to_string(row.record) + " 项："
-                                        : "第 " + std::to_string(row.line) + " 行（第 " + std::to_string(row.record) +
-                                              " 条记录）：";
+    const std::string place =
+        jsonInput ? "第 " + std::to_string(row.record) + " 项："
+                  : "第 " + std::to_string(row.line) + " 行（第 " + std::to_string(row.record) + " 条记录）：";
     FUZZ_CHECK(isCaseMessage(row.message) || startsWith(row.message, place) || startsWith(row.message, "未知材质："),
                inputs);
 }

@@ -13,8 +13,8 @@ namespace natcomp::fuzz {
 struct OutputRow {
     int line = 0;
     int record = 0;
-    std::optional<std::string> layout;  // CSV: always a text, empty for none
-    std::string message;                // empty when the case computed
+    std::optional<std::string> layout;           // CSV: always a text, empty for none
+    std::string message;                         // empty when the case computed
     std::map<std::string, std::string> results;  // CSV: every column, empty where the case has none
 };
 
