@@ -58,6 +58,8 @@ double allowableRange(double factor, double allowCold, double allowHot);
 inline constexpr const char* kStressNotChecked = "未校核应力";
 inline constexpr const char* kStressAdequate = "应力合格";
 inline constexpr const char* kStressInadequate = "应力不合格";
+// A leg too short for its bends: the beam model means nothing, no stress is formed.
+inline constexpr const char* kStressLegsTooShort = "未校核应力：臂长小于弯管所需长度";
 
 // The verdict of the largest stress σ against σA (MPa), σ = σA adequate;
 // unchecked without σA.

@@ -30,6 +30,7 @@ struct LBendResult {
     ThrustBasis basis;
     float l1 = 0;  // m, as the procedure took them
     float l2 = 0;
+    float shortArmNeeded = 0;  // the minimum short arm (m) behind lbldb
 };
 
 LBendResult calculateLBend(const LBendInput& input);

@@ -84,7 +84,11 @@ inline constexpr const char* kNominalDiameterDefault = "20";
 
 NominalDiameterAnswer judgeNominalDiameter(const std::optional<std::string>& entry, double outsideDiameter);
 
-// The spatial compensation criterion applied to the loop: R = DN × Y / 4 / H².
+// The spatial compensation criterion's figure of the loop: R = DN × Y / 4 / H²,
+// formed in that order.
+double compensationFigure(const CompensationCheck& check, double nominalDiameter);
+
+// The spatial compensation criterion applied to the loop.
 struct CompensationVerdict {
     std::string verdict;  // lblew
     std::string note;     // lblmy

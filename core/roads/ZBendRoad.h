@@ -32,6 +32,9 @@ struct ZBendResult {
     float l1 = 0;  // m, as the procedure took them
     float l2 = 0;
     float l3 = 0;
+    float span = 0;   // L1 + L3 (m)
+    float ratio = 0;  // n: the shorter parallel arm / L2
+    float limitValue = 0;  // l2max (m) behind lbljgduanbi
 };
 
 ZBendResult calculateZBend(const ZBendInput& input);
