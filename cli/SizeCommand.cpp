@@ -20,8 +20,8 @@ namespace {
 // The inputs of the loop's screen that the sizing reads (all but H, B and
 // the check), the first four of them required.
 constexpr std::array kRequiredFields{Field::Tm, Field::L, Field::Od, Field::Wall};
-constexpr std::array kSizingFields{Field::Tm, Field::L,  Field::Od,       Field::Wall,
-                                   Field::Ta, Field::L1, Field::Material, Field::K};
+constexpr std::array kSizingFields{Field::Tm, Field::L,  Field::Od,       Field::Wall, Field::Ta,
+                                   Field::L1, Field::Material, Field::K, Field::Dn};
 
 QString optionText(Field field) { return QStringLiteral("--") + QString::fromUtf8(fieldName(field)); }
 
@@ -68,7 +68,8 @@ LoopSizingInput sizingInput(const CommandOptions& options)
             text(Field::Wall, ""),
             text(Field::Material, kInitialMaterial),
             options.stressInput(),
-            options.value(QStringLiteral("ratio")).toStdString()};
+            options.value(QStringLiteral("ratio")).toStdString(),
+            text(Field::Dn, "")};
 }
 
 QString general(double value) { return QString::fromStdString(formatGeneral(value)); }

@@ -25,9 +25,11 @@ CheckOutcome compensationOutcome(const Calculation& calculation)
             outcome.verdict = c->result.verdict;
         }
     } else {
+        // Not compensated, the screen writes "自然补偿" and its remark "不合格 ".
         const SpatialResult& r = std::get<SpatialCalculation>(calculation).result;
-        outcome.verdict = r.verdict.text;
-        outcome.result = resultOf(r.verdict.text == kCompensationAdequate);
+        const bool holds = r.verdict.text == kCompensationAdequate;
+        outcome.verdict = holds ? r.verdict.text : r.verdict.text + r.remark.substr(0, r.remark.find_last_not_of(' ') + 1);
+        outcome.result = resultOf(holds);
     }
     return outcome;
 }

@@ -24,7 +24,7 @@ struct LoopSizingInput {
     std::string ratio;       // B/H; left empty, 0.5
     // DN (mm) of the spatial compensation criterion, as the square-loop
     // screen's input box takes it; left empty, the criterion does not apply.
-    std::string nominalDiameter;
+    std::string nominalDiameter{};
 };
 
 // The sizing of the loop a square-loop calculation was made for: its texts

@@ -15,6 +15,9 @@ struct StressInput {
     std::string cycles;      // N, full thermal cycles
     std::string allowCold;   // [σ]c (MPa), at the ambient temperature
     std::string allowHot;    // [σ]h (MPa), at the medium temperature
+    // The table or standard the allowables come from, as typed; printed
+    // beside them and used in nothing.
+    std::string allowSource{};
 };
 
 inline constexpr double kDefaultCycles = 7000;

@@ -142,10 +142,12 @@ TEST_F(Calc, JsonCarriesTheMomentsAndTheStressCheckOfTheLBendExample)
 
     const QJsonArray points = analysis.value("points").toArray();
     ASSERT_EQ(points.size(), 3);
+    // The stress range's moments: the screen's thrust gives 61.17, −44.80
+    // and 33.89 kgf·m with E at 100 °C; the range takes E at 20 °C.
     const struct {
         const char* name;
         double x, y, moment;
-    } expected[] = {{"A", 0, 4, 61.17}, {"C1", 0, 0, -44.80}, {"B", 6, 0, 33.89}};
+    } expected[] = {{"A", 0, 4, 62.98}, {"C1", 0, 0, -46.12}, {"B", 6, 0, 34.89}};
     for (int i = 0; i < 3; ++i) {
         const QJsonObject p = points[i].toObject();
         EXPECT_EQ(p.value("name").toString(), QString::fromLatin1(expected[i].name));
@@ -154,7 +156,7 @@ TEST_F(Calc, JsonCarriesTheMomentsAndTheStressCheckOfTheLBendExample)
         EXPECT_NEAR(p.value("moment_kgfm").toDouble(), expected[i].moment, 0.005);
     }
     // Unrounded numbers; the bend's factor at the corner only.
-    EXPECT_NE(points[0].toObject().value("moment_kgfm").toDouble(), 61.17);
+    EXPECT_NE(points[0].toObject().value("moment_kgfm").toDouble(), 62.98);
     EXPECT_EQ(points[0].toObject().value("sif").toDouble(), 1);
     EXPECT_NEAR(points[1].toObject().value("sif").toDouble(), 2.3327, 1e-4);
     EXPECT_EQ(analysis.value("max_stress_mpa").toDouble(), points[1].toObject().value("stress_mpa").toDouble());

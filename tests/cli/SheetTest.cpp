@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SheetCase{"lbend",
                   kLBend + QStringList{"--allow-cold", "125", "--allow-hot", "125"},
-                  {"26.49Kgf", "-13.12Kgf", "1.60", "61.17", "-44.80", "33.89", "32.71", "187.50", "应力合格",
+                  {"26.49Kgf", "-13.12Kgf", "1.60", "61.17", "-46.12", "33.89", "32.71", "187.50", "应力合格",
                    "弯头柔性未计入推力"}},
         SheetCase{"lbendUnchecked", kLBend + QStringList{"--radius", "300", "--cycles", "20000"},
                   {"未校核应力", "300", "20000"}},

@@ -273,3 +273,36 @@ TEST(StepSearchTest, ReportsNoneWithinARiseOrAStop)
     EXPECT_EQ(stop.outcome, StepSearch::Outcome::Stopped);
     EXPECT_EQ(calls, 3);
 }
+
+TEST(LoopSizingTest, WithANominalDiameterTheScreensCriterionHoldsToo)
+{
+    // DN 100: R = 100 × 1.952 / 4 / H² holds from H = 1.54 m, the stress from 1.56 m.
+    const LoopSizing byStress = sizeSquareLoop(changed([](LoopSizingInput& in) { in.nominalDiameter = "100"; }));
+    ASSERT_EQ(byStress.message, "");
+    EXPECT_EQ(byStress.governs, LoopSizing::Governs::Stress);
+    EXPECT_EQ(formatGeneral(byStress.h), "1.56");
+    EXPECT_NEAR(*byStress.figure, 100 * 1.952 / 4 / (1.56 * 1.56), 1e-5);
+    EXPECT_TRUE(byStress.lowerStress.has_value());
+
+    // DN 108: from H = 1.60 m; the loop copied back passes the screen's own check.
+    const LoopSizing byFigure = sizeSquareLoop(changed([](LoopSizingInput& in) { in.nominalDiameter = "108"; }));
+    ASSERT_EQ(byFigure.message, "");
+    EXPECT_EQ(byFigure.governs, LoopSizing::Governs::Criterion);
+    EXPECT_EQ(formatGeneral(byFigure.h), "1.6");
+    EXPECT_LE(*byFigure.figure, 20.8);
+    ASSERT_TRUE(byFigure.lowerFigure.has_value());
+    EXPECT_GT(*byFigure.lowerFigure, 20.8);
+    EXPECT_FALSE(byFigure.lowerStress.has_value());
+    for (const auto& [h, verdict] : {std::pair{byFigure.h, "补偿合格"}, std::pair{byFigure.h - 0.01, "补偿不合格"}}) {
+        const SquareLoopInput loop{"20", "5", formatGeneral(0.5 * h), formatGeneral(h), "1", "100", "20", "108", "4",
+                                   "Q235-A", LoopOption::SpatialCheck};
+        const SquareLoopResult screen = calculateSquareLoop(loop);
+        EXPECT_EQ(checkCompensation(screen.check, 108).verdict, verdict) << h;
+    }
+
+    // The nominal diameter as the screen's input box judges it.
+    EXPECT_EQ(sizeSquareLoop(changed([](LoopSizingInput& in) { in.nominalDiameter = "200"; })).message,
+              "Dn 太大，重新输入");
+    EXPECT_EQ(sizeSquareLoop(changed([](LoopSizingInput& in) { in.nominalDiameter = "x"; })).message,
+              "数据有误，重新输入");
+}

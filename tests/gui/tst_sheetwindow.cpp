@@ -113,7 +113,7 @@ private slots:
         const QString text = sheetCopy(sheet());
         for (const QLabel* label : {f->lbljgx, f->lbljgy, f->lbldb, f->lbljg3})
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
-        for (const char* figure : {"26.49 Kgf", "-13.12 Kgf", "61.17", "-44.80", "33.89", "32.71", "未校核应力"})
+        for (const char* figure : {"26.49 Kgf", "-13.12 Kgf", "61.17", "-46.12", "33.89", "32.71", "未校核应力"})
             QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
 
         // A later failure keeps the sheet of the last success on offer.

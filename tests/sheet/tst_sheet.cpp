@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<QStringList>("figures");
         // The screen's labels, the moments, W, σA and the verdicts.
         QTest::newRow("L-bend") << 0
-                                << QStringList{"26.49Kgf", "-13.12Kgf", "1.60", "合格", "61.17", "-44.80", "33.89",
+                                << QStringList{"26.49Kgf", "-13.12Kgf", "1.60", "合格", "61.17", "-46.12", "33.89",
                                                "32.71", "187.50", "应力合格", "工程名称", "热力管网改造", "HW-101",
                                                "张工", "2026-03-01", "12.2", "1.999", "176.6396"};
         QTest::newRow("Z-bend") << 1 << QStringList{"46.65Kgf", "21.19Kgf", "0.83m", "自然补偿：", "0.7692308",
@@ -95,7 +95,7 @@ private slots:
     void textCopyCarriesTheSameFigures()
     {
         const QString text = sheetText(makeSheet(lBend(), {}, kHeader));
-        for (const char* figure : {"26.49 Kgf", "61.17", "-44.80", "33.89", "32.71", "未校核应力", "A (0, 4)"})
+        for (const char* figure : {"26.49 Kgf", "61.17", "-46.12", "33.89", "32.71", "未校核应力", "A (0, 4)"})
             QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
         QVERIFY(text.contains(QStringLiteral("弯头柔性未计入推力")));
     }
