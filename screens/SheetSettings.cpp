@@ -10,9 +10,14 @@ namespace natcomp {
 namespace {
 
 const QString kProject = QStringLiteral("sheet/project");
-const QString kLine = QStringLiteral("sheet/line");
 const QString kAuthor = QStringLiteral("sheet/author");
-const QString kGeometry = QStringLiteral("sheet/geometry");
+const QString kSize = QStringLiteral("sheet/size");
+const QString kExportFolder = QStringLiteral("sheet/exportFolder");
+
+QString materialKey(const QString& material)
+{
+    return QStringLiteral("allowableSource/") + QString::fromLatin1(QUrl::toPercentEncoding(material));
+}
 
 // One key per material and temperature; "100", "100.0" and "1e2" are the
 // same temperature.
@@ -30,16 +35,31 @@ QString allowableKey(const QString& material, const QString& temperature)
 SheetHeader SheetSettings::header() const
 {
     const QSettings settings;
-    return {settings.value(kProject).toString(), settings.value(kLine).toString(), settings.value(kAuthor).toString(),
-            QString()};
+    return {settings.value(kProject).toString(), QString(), settings.value(kAuthor).toString(), QString()};
 }
 
 void SheetSettings::setProject(const QString& text) { QSettings().setValue(kProject, text); }
-void SheetSettings::setLine(const QString& text) { QSettings().setValue(kLine, text); }
 void SheetSettings::setAuthor(const QString& text) { QSettings().setValue(kAuthor, text); }
 
-QByteArray SheetSettings::geometry() const { return QSettings().value(kGeometry).toByteArray(); }
-void SheetSettings::setGeometry(const QByteArray& geometry) { QSettings().setValue(kGeometry, geometry); }
+QSize SheetSettings::size() const { return QSettings().value(kSize).toSize(); }
+void SheetSettings::setSize(const QSize& size) { QSettings().setValue(kSize, size); }
+
+QString SheetSettings::exportFolder() const { return QSettings().value(kExportFolder).toString(); }
+void SheetSettings::setExportFolder(const QString& folder) { QSettings().setValue(kExportFolder, folder); }
+
+QString SheetSettings::allowSource(const QString& material) const
+{
+    return QSettings().value(materialKey(material)).toString();
+}
+
+void SheetSettings::setAllowSource(const QString& material, const QString& text)
+{
+    QSettings settings;
+    if (text.trimmed().isEmpty())
+        settings.remove(materialKey(material));
+    else
+        settings.setValue(materialKey(material), text);
+}
 
 QString SheetSettings::allowable(const QString& material, const QString& temperature) const
 {

@@ -4,6 +4,7 @@
 #include "core/roads/Verdict.h"
 
 #include <string>
+#include <tuple>
 
 namespace natcomp {
 
@@ -17,6 +18,14 @@ struct LBendInput {
     std::string wall;      // cbobh1
     std::string material;  // cbocz1
 };
+
+// Whether two sets of texts are the same, field by field.
+inline bool operator==(const LBendInput& a, const LBendInput& b)
+{
+    return std::tie(a.medium, a.ambient, a.l1, a.l2, a.diameter, a.wall, a.material) ==
+           std::tie(b.medium, b.ambient, b.l1, b.l2, b.diameter, b.wall, b.material);
+}
+inline bool operator!=(const LBendInput& a, const LBendInput& b) { return !(a == b); }
 
 // Either a message to show (and nothing else changes) or the label texts.
 struct LBendResult {

@@ -185,8 +185,10 @@ TEST_F(Calc, JsonAnalysisRunsFromAToBForEveryPlaneLayoutOnly)
         return route;
     };
     EXPECT_EQ(names(kZBend), (QStringList{"A", "C1", "C2", "B"}));
+    // Inside its 20 m span the loop is held at its guides G1 and G2.
     EXPECT_EQ(names(kLoop + QStringList{"--check", "spatial", "--dn", "100"}),
-              (QStringList{"A", "C1", "C2", "C3", "C4", "B"}));
+              (QStringList{"G1", "C1", "C2", "C3", "C4", "G2"}));
+    EXPECT_EQ(names(with(kLoop, {"--l", "13"})), (QStringList{"A", "C1", "C2", "C3", "C4", "B"}));
     EXPECT_FALSE(natcomp.runJson(kSpatial + QStringList{"--json"}).contains("analysis"));
     EXPECT_FALSE(natcomp.runJson(kChart + QStringList{"--json"}).contains("analysis"));
     EXPECT_FALSE(natcomp.runJson(with(kLBend, {"--l1", "abc"}) + QStringList{"--json"}).contains("analysis"));

@@ -31,14 +31,15 @@ TEST(Size, PrintsOneFigureALine)
     const Finished finished = NatcompProcess().run(kSize);
     EXPECT_EQ(finished.status, 0) << finished.err.toStdString();
     EXPECT_EQ(finished.err, QString());
-    EXPECT_EQ(finished.out, QStringLiteral("补偿器高 H= 1.53 m\n"
-                                           "补偿器宽 B= 0.765 m（B/H= 0.5）\n"
+    // The stress range with E at the ambient 20 °C (2.058, not the medium's 1.999).
+    EXPECT_EQ(finished.out, QStringLiteral("补偿器高 H= 1.56 m\n"
+                                           "补偿器宽 B= 0.78 m（B/H= 0.5）\n"
                                            "L1= 5 m\n"
-                                           "Fx= 209.704740471044 Kgf\n"
-                                           "最大弯曲应力 σ= 187.13 MPa（在 C2）\n"
+                                           "Fx= 198.597708566902 Kgf\n"
+                                           "最大弯曲应力 σ= 185.51 MPa（在 C2）\n"
                                            "许用应力范围 σA= 187.50 MPa\n"
-                                           "应力比 σ/σA= 99.8 %\n"
-                                           "对照：导向悬臂法所需臂长 Lg= 1.82 m\n"));
+                                           "应力比 σ/σA= 98.9 %\n"
+                                           "对照：导向悬臂法所需臂长 Lg= 1.84 m\n"));
 }
 
 TEST(Size, JsonHoldsTheSizeAsNumbers)
@@ -47,11 +48,11 @@ TEST(Size, JsonHoldsTheSizeAsNumbers)
     const QJsonObject typed = NatcompProcess().runJson(kSize + QStringList{"--json"}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(typed.keys(), (QStringList{"at", "b", "fx", "h", "l1", "max_stress_mpa", "utilisation"}));
-    EXPECT_DOUBLE_EQ(typed["h"].toDouble(), 1.53);
-    EXPECT_DOUBLE_EQ(typed["b"].toDouble(), 0.765);
+    EXPECT_DOUBLE_EQ(typed["h"].toDouble(), 1.56);
+    EXPECT_DOUBLE_EQ(typed["b"].toDouble(), 0.78);
     EXPECT_DOUBLE_EQ(typed["l1"].toDouble(), 5);
-    EXPECT_NEAR(typed["fx"].toDouble(), 209.704740471044, 1e-9);
-    EXPECT_NEAR(typed["max_stress_mpa"].toDouble(), 187.13, 0.005);
+    EXPECT_NEAR(typed["fx"].toDouble(), 198.597708566902, 1e-9);
+    EXPECT_NEAR(typed["max_stress_mpa"].toDouble(), 185.51, 0.005);
     EXPECT_EQ(typed["at"].toString(), QStringLiteral("C2"));
     EXPECT_NEAR(typed["utilisation"].toDouble(), typed["max_stress_mpa"].toDouble() / 187.5 * 100, 1e-9);
 

@@ -1,9 +1,12 @@
 #include "sheet/CalculationSheet.h"
+#include "sheet/LayoutDrawing.h"
 #include "sheet/SheetOutput.h"
 #include "sheet/SheetPages.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +34,30 @@ Calculation squareLoop()
     const SquareLoopInput input{"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", LoopOption::SpatialCheck};
     const SquareLoopResult result = calculateSquareLoop(input);
     return SquareLoopCalculation{input, result, 100.0, checkCompensation(result.check, 100)};
+}
+
+Calculation loopOf(const char* l, const char* l1, const char* b, const char* h)
+{
+    const SquareLoopInput input{l, l1, b, h, "1", "100", "20", "108", "4", "Q235-A", LoopOption::NotChecked};
+    return SquareLoopCalculation{input, calculateSquareLoop(input), {}, {}};
+}
+
+Calculation lBendOf(const char* l1, const char* l2)
+{
+    const LBendInput input{"100", "20", l1, l2, "108", "4", "Q235-A"};
+    return LBendCalculation{input, calculateLBend(input)};
+}
+
+Calculation zBendOf(const char* l1, const char* l2, const char* l3)
+{
+    const ZBendInput input{l1, l2, l3, "108", "4", "Q235-A", "100", "20"};
+    return ZBendCalculation{input, calculateZBend(input)};
+}
+
+Calculation spatialOf(const char* count, const char* coordinates, const QString& scratch)
+{
+    const SpatialInput input{"200", "20", "100", "Q235-A", count, coordinates, scratch.toStdString()};
+    return SpatialCalculation{input, calculateSpatial(input)};
 }
 
 const SheetHeader kHeader{QStringLiteral("热力管网改造"), QStringLiteral("HW-101"), QStringLiteral("张工"),
@@ -106,6 +133,63 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("应力校核未进行：弯管半径R不能小于管道外径的一半")));
         QVERIFY(!text.contains(QStringLiteral("应力合格")));
         QVERIFY(text.contains(QStringLiteral("61.17")));  // the moments stand
+    }
+
+    void noTextOfADrawingCoversAnother_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("L-bend 4/6") << 0;
+        QTest::newRow("L-bend 20/20") << 1;
+        QTest::newRow("L-bend 0.3/40") << 2;
+        QTest::newRow("Z-bend 4/3/6") << 3;
+        QTest::newRow("Z-bend 1/3/1") << 4;
+        QTest::newRow("loop between guides") << 5;
+        QTest::newRow("0.05 m loop between guides") << 6;
+        QTest::newRow("0.05 m loop between anchors") << 7;
+        QTest::newRow("wide flat loop") << 8;
+        QTest::newRow("spatial run") << 9;
+        QTest::newRow("long spatial run") << 10;
+    }
+
+    // The texts' rectangles, as the drawing placed them, meet neither one
+    // another nor the scale bar or a dimension line.
+    void noTextOfADrawingCoversAnother()
+    {
+        QFETCH(int, layout);
+        QTemporaryDir folder;
+        const QString scratch = folder.filePath(QStringLiteral("my.txt"));
+        std::string longRun;
+        for (int i = 0; i < 60; ++i)
+            longRun += i % 2 ? "0,1.5,0\n" : "2,0,0.5\n";
+        const QList<Calculation> calculations{
+            lBend(),
+            lBendOf("20", "20"),
+            lBendOf("0.3", "40"),
+            zBend(),
+            zBendOf("1", "3", "1"),
+            squareLoop(),
+            loopOf("20", "5", "0.05", "0.05"),
+            loopOf("10.05", "5", "0.05", "0.05"),
+            loopOf("40", "2", "30", "0.5"),
+            spatialOf("6", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", scratch),
+            spatialOf("60", longRun.c_str(), scratch),
+        };
+        const SheetContent sheet = makeSheet(calculations[layout], {"", "", "125", "125"}, kHeader);
+        QImage image(560, 340, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawingMarks marks;
+        drawLayout(painter, QRectF(10, 10, 540, 320), sheet.picture, &marks);
+        painter.end();
+        if (!qEnvironmentVariableIsEmpty("NATCOMP_DRAWINGS"))
+            image.save(QStringLiteral("%1/drawing-%2.png").arg(qEnvironmentVariable("NATCOMP_DRAWINGS")).arg(layout));
+        QVERIFY(marks.texts.size() >= 4);
+        for (int i = 0; i < marks.texts.size(); ++i) {
+            for (int j = i + 1; j < marks.texts.size(); ++j)
+                QVERIFY2(!marks.texts[i].intersects(marks.texts[j]), qPrintable(QStringLiteral("texts %1 and %2").arg(i).arg(j)));
+            for (const QRectF& clear : marks.keepClear)
+                QVERIFY2(!marks.texts[i].intersects(clear), qPrintable(QStringLiteral("text %1").arg(i)));
+        }
     }
 
     void aFileThatCannotBeWrittenIsReported()
