@@ -265,10 +265,13 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
     sizing.nominalDiameter = nominalDiameter;
     if (nominalDiameter)
         sizing.figure = sizer.figureOf(found, *nominalDiameter);
-    if (sizing.governs == LoopSizing::Governs::Stress)
-        sizing.lowerStress = governing.lowerStress;
-    else
+    if (sizing.governs == LoopSizing::Governs::Criterion) {
         sizing.lowerFigure = governing.lowerStress;
+    } else if (governing.lowerStress && std::isinf(*governing.lowerStress)) {
+        sizing.lowerLegsTooShort = true;
+    } else {
+        sizing.lowerStress = governing.lowerStress;
+    }
     sizing.crossCheck = crossCheck;
     return sizing;
 }

@@ -84,6 +84,7 @@ struct LoopSizing {
     std::optional<double> figure;           // R at this size, when it applies
     Governs governs = Governs::Stress;      // which of the two made H what it is
     std::optional<double> lowerStress;  // largest stress (MPa) of the loop 0.01 m lower, when the stress governs
+    bool lowerLegsTooShort = false;     // the loop 0.01 m lower has legs too short for its bends
     std::optional<double> lowerFigure;  // R of the loop 0.01 m lower, when the criterion governs
     LegCrossCheck crossCheck;
 };

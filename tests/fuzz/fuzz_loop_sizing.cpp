@@ -42,7 +42,8 @@ const std::set<std::string>& knownMessages()
         "弯管半径R不能小于管道外径的一半", "循环次数N数据有误",         "循环次数N必须大于0",
         "许用应力[σ]c数据有误",       "许用应力[σ]c必须大于0",         "许用应力[σ]h数据有误",
         "许用应力[σ]h必须大于0",      "未校核应力",                    messages::kSizingNoRoom,
-        messages::kSizingDoesNotFit,  messages::kSizingBeyondLimit,    messages::kSizingNotFalling};
+        messages::kSizingDoesNotFit,  messages::kSizingBeyondLimit,    messages::kSizingNotFalling,
+        messages::kColdSpringOutOfBounds, "未校核应力：臂长小于弯管所需长度"};
     return known;
 }
 
@@ -84,8 +85,9 @@ void checkSize(const LoopSizingInput& in, const LoopSizing& s, const Inputs& inp
     FUZZ_CHECK(std::isfinite(s.forces.fx) && std::isfinite(s.crossCheck.legLength) && s.crossCheck.legLength >= 0,
                inputs);
 
-    // One step lower is beyond σA; beside a typed L1 the screen shows it.
-    FUZZ_CHECK(s.lowerStress.has_value() == (s.h > 0.015), inputs);
+    // One step lower is beyond σA, or its legs are too short for its
+    // bends; beside a typed L1 the screen shows it.
+    FUZZ_CHECK(s.lowerStress.has_value() == (s.h > 0.015 && !s.lowerLegsTooShort), inputs);
     if (!s.lowerStress)
         return;
     FUZZ_CHECK(*s.lowerStress > *at->allowable, inputs);
