@@ -1,13 +1,13 @@
 #include "cli/CalcCommand.h"
 
 #include "cli/AnalysisJson.h"
+#include "cli/CaseAnalysis.h"
 #include "cli/CaseJson.h"
 #include "cli/CommandOutput.h"
 #include "cli/ExitStatus.h"
 #include "cli/RowProblems.h"
 #include "cli/RunCase.h"
 #include "cli/ScratchFile.h"
-#include "core/analysis/LayoutAnalysis.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,21 +65,20 @@ int runCalc(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    const CaseResult result =
-        runCase(c, scratch.path(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
+    CaseResult result = runCase(c, scratch.path(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
     if (options.json()) {
+        // Stress options that cannot be used end the case in their message;
+        // an analysis that cannot be made says why in its own object.
+        analyseCase(result, options.stressInput());
         QJsonObject object;
         object.insert(QLatin1String("layout"), QLatin1String(c.spec->name));
         object.insert(QLatin1String("inputs"), inputsObject(c));
         addOutcome(object, result);
-        if (result.calculation) {
-            if (const auto analysis = analysePlaneLayout(*result.calculation, options.stressInput())) {
-                if (!analysis->message.empty())
-                    return usageError(QString::fromStdString(analysis->message));
-                object.insert(QLatin1String("analysis"), analysisObject(*analysis));
-            }
-        }
+        if (result.analysis)
+            object.insert(QLatin1String("analysis"), analysisObject(*result.analysis));
         CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+        const bool analysed = !result.analysis || result.analysis->message.empty();
+        return result.computed() && analysed ? kExitComputed : kExitMessage;
     } else if (result.computed()) {
         for (const std::string& line : plainLines(*c.spec, result))
             CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n'));

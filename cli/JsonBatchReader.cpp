@@ -1,6 +1,7 @@
 #include "cli/JsonBatchReader.h"
 
 #include "cli/RowProblems.h"
+#include "cli/StressColumns.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -73,6 +74,10 @@ bool JsonBatchReader::next(BatchRow& row)
         }
         if (it.key() == layoutKey)
             continue;
+        if (const std::optional<StressColumn> stress = stressColumnNamed(key)) {
+            stressText(row.stress, *stress) = *text;
+            continue;
+        }
         const std::optional<Field> field = fieldNamed(key);
         if (!field) {
             row.problem = place.text() + "未知的键“" + key + "”";

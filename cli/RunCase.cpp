@@ -31,7 +31,7 @@ CaseResult runLBend(const Case& c, KeepCalculation keep)
         return caseMessage(r.message);
     return {{},
             {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
-            keptIf(keep, [&] { return LBendCalculation{std::move(input), std::move(r)}; })};
+            keptIf(keep, [&] { return LBendCalculation{std::move(input), std::move(r)}; }), std::nullopt};
 }
 
 CaseResult runZBend(const Case& c, KeepCalculation keep)
@@ -43,7 +43,7 @@ CaseResult runZBend(const Case& c, KeepCalculation keep)
         return caseMessage(r.message);
     return {{},
             {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
-            keptIf(keep, [&] { return ZBendCalculation{std::move(input), std::move(r)}; })};
+            keptIf(keep, [&] { return ZBendCalculation{std::move(input), std::move(r)}; }), std::nullopt};
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
@@ -72,7 +72,7 @@ CaseResult runLoop(const Case& c, KeepCalculation keep)
         verdict = calculation.compensation->verdict;
         note = calculation.compensation->note;
     }
-    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt};
+    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt, std::nullopt};
     if (note)
         result.results.emplace_back("note", *note);
     result.calculation = keptIf(keep, [&] { return std::move(calculation); });
@@ -88,7 +88,7 @@ CaseResult runSpatial(const Case& c, const std::string& scratchPath, KeepCalcula
         return caseMessage(r.message);
     return {{},
             {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
-            keptIf(keep, [&] { return SpatialCalculation{std::move(input), std::move(r)}; })};
+            keptIf(keep, [&] { return SpatialCalculation{std::move(input), std::move(r)}; }), std::nullopt};
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
@@ -103,7 +103,7 @@ CaseResult runChart(const Case& c)
         chartElongationText({c.text(Field::Tm), c.text(Field::Material), c.text(Field::Ta), c.text(Field::K)});
     if (!isNumericText(figure))
         return caseMessage(std::move(figure));
-    return {{}, {{"elongation", std::move(figure)}}, std::nullopt};
+    return {{}, {{"elongation", std::move(figure)}}, std::nullopt, std::nullopt};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/SheetCommand.h"
 
 #include "cli/CalcCommand.h"
+#include "cli/CaseAnalysis.h"
 #include "cli/CommandOutput.h"
 #include "cli/ExitStatus.h"
 #include "cli/RunCase.h"
@@ -34,17 +35,25 @@ int runSheet(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    const CaseResult result = runCase(c, scratch.path(), KeepCalculation::Yes);
+    CaseResult result = runCase(c, scratch.path(), KeepCalculation::Yes);
+    const std::optional<Calculation> calculation = result.calculation;
+    analyseCase(result, options.stressInput());
     if (!result.computed()) {
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
         return kExitMessage;
     }
-    SheetHeader header;
-    header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const SheetContent sheet = makeSheet(*result.calculation, options.stressInput(), header,
+    const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
+    SheetHeader header{text("project"), text("line"), text("designer"), text("date"),
+                       text("checker"), text("approver"), text("revision")};
+    if (!options.isSet(QStringLiteral("date")))
+        header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const SheetContent sheet = makeSheet(*calculation, options.stressInput(), header,
                                          options.value(QStringLiteral("ratio")).toStdString());
-    if (!sheet.problem.isEmpty())
-        return usageError(sheet.problem);
+    // A sheet that cannot check its stress or size its loop is not written.
+    if (!sheet.problem.isEmpty()) {
+        CommandOutput::error(sheet.problem + QLatin1Char('\n'));
+        return kExitMessage;
+    }
     if (!exportPdf(sheet, path)) {
         CommandOutput::error(QStringLiteral("natcomp: 无法写入 %1\n").arg(QDir::toNativeSeparators(path)));
         return kExitUsage;

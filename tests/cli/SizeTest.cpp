@@ -42,6 +42,27 @@ TEST(Size, PrintsOneFigureALine)
                                            "对照：导向悬臂法所需臂长 Lg= 1.84 m\n"));
 }
 
+// With a nominal diameter the loop also meets the screen's criterion
+// R ≤ 20.8; the output names which of the two governs.
+TEST(Size, ANominalDiameterAddsTheScreensCriterion)
+{
+    int status = -1;
+    const QJsonObject byFigure = NatcompProcess().runJson(kSize + QStringList{"--dn", "108", "--json"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_DOUBLE_EQ(byFigure["h"].toDouble(), 1.6);
+    EXPECT_EQ(byFigure["governs"].toString(), QStringLiteral("criterion"));
+    EXPECT_LE(byFigure["r"].toDouble(), 20.8);
+    const QJsonObject byStress = NatcompProcess().runJson(kSize + QStringList{"--dn", "100", "--json"}, &status);
+    EXPECT_DOUBLE_EQ(byStress["h"].toDouble(), 1.56);
+    EXPECT_EQ(byStress["governs"].toString(), QStringLiteral("stress"));
+    // A cold spring does not change the size the stress asks for.
+    const QJsonObject sprung = NatcompProcess().runJson(kSize + QStringList{"--k", "0.5", "--json"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_DOUBLE_EQ(sprung["h"].toDouble(), 1.56);
+    EXPECT_DOUBLE_EQ(sprung["max_stress_mpa"].toDouble(),
+                     NatcompProcess().runJson(kSize + QStringList{"--json"})["max_stress_mpa"].toDouble());
+}
+
 TEST(Size, JsonHoldsTheSizeAsNumbers)
 {
     int status = -1;
@@ -95,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"size", "loop", "--tm", "300", "--l", "200", "--od", "530", "--wall", "9", "--allow-cold", "1",
                      "--allow-hot", "1"},
                     "在 50 m 以内无满足许用应力的方形补偿器"},
-        MessageCase{"allowableLeftEmpty", without(kSize, "--allow-hot") + QStringList{"--allow-hot", ""}, "未校核应力"},
+        MessageCase{"allowableLeftEmpty", without(kSize, "--allow-hot") + QStringList{"--allow-hot", ""},
+                    "许用应力[σ]c与[σ]h须同时给出"},
+        MessageCase{"oneAllowableAlone", without(kSize, "--allow-hot"), "许用应力[σ]c与[σ]h须同时给出"},
         MessageCase{"noRoomBesideL1", without(kSize, "--l1") + QStringList{"--l1", "10"},
                     "L1 过长：2·L1 + B 大于 L，放不下方形补偿器"},
         MessageCase{"ratioOutOfBounds", kSize + QStringList{"--ratio", "2.5"}, "宽高比B/H应在0.25至2之间"},
@@ -127,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UsageCase{"noLayout", {"size"}, "size 后面应为 loop"},
                       UsageCase{"otherLayout", QStringList(kSize).replaceInStrings(QRegularExpression("^loop$"), "lbend"),
                                 "lbend"},
-                      UsageCase{"noAllowable", without(kSize, "--allow-cold"), "--allow-cold"},
+                      UsageCase{"noAllowable", without(without(kSize, "--allow-cold"), "--allow-hot"), "--allow-cold"},
                       UsageCase{"noSpan", without(kSize, "--l"), "--l"},
                       UsageCase{"heightGiven", kSize + QStringList{"--h", "2"}, "--h"},
                       UsageCase{"outputFile", kSize + QStringList{"-o", "size.txt"}, "--output"},
