@@ -32,6 +32,8 @@ void SheetView::setContent(const SheetContent& content)
     update();
 }
 
+int SheetView::pageCount() const { return pages_ ? pages_->count() : 0; }
+
 void SheetView::replaceBlock(int index, const SheetBlock& block, const QString& footer)
 {
     if (!pages_)

@@ -371,10 +371,19 @@ void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& pi
     drawScaleBar(painter, QPointF(area.right() - 140, area.bottom() - 10), fit.scale(), 90, labels);
     drawAxisTriad(painter, QPointF(area.left() + 16, area.bottom() - 16), labels);
 
+    // A long run drawn through the points that lie apart on paper: those
+    // within a tenth of a point of the last one drawn add nothing to see.
+    QList<QPointF> line;
+    line.reserve(at.size());
+    for (int i = 0; i < at.size(); ++i) {
+        const bool end = i == 0 || i + 1 == at.size();
+        if (end || std::hypot(at[i].x() - line.last().x(), at[i].y() - line.last().y()) >= 0.1)
+            line << at[i];
+    }
     painter.setPen(QPen(kPipe, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(at.data(), static_cast<int>(at.size()));
-    for (int i = 0; i + 1 < at.size(); ++i)
-        labels.avoidLine(at[i], at[i + 1]);
+    painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+    for (int i = 0; i + 1 < line.size(); ++i)
+        labels.avoidLine(line[i], line[i + 1]);
 
     // U: the straight distance between the fixed points.
     const QPointF first = at.first();

@@ -191,6 +191,14 @@ void SheetPages::layOut()
             double height = header;
             int end = row;
             while (end < rows && y + height + rowHeight(b, end) <= kContentBottom) {
+                if (end >= block.table.rows.size()) {
+                    // Made rows are all one line high: as many as fit at once.
+                    const double made = rowHeights_[b].madeHeight;
+                    const int fit = std::min(rows - end, static_cast<int>((kContentBottom - y - height) / made));
+                    height += fit * made;
+                    end += fit;
+                    break;
+                }
                 height += rowHeight(b, end);
                 ++end;
             }
@@ -282,13 +290,9 @@ void SheetPages::paintPiece(QPainter& painter, const Placement& piece) const
                          kWrap, block.text);
         return;
     }
-    case SheetBlock::Kind::Picture: {
-        const QRectF area(kMarginX, piece.top, kContentWidth, kPictureHeight);
-        painter.setPen(QPen(QColor(160, 160, 160), 0.5));
-        painter.drawRect(area);
-        drawLayout(painter, area, content_.picture);
+    case SheetBlock::Kind::Picture:
+        paintPicture(painter, QRectF(kMarginX, piece.top, kContentWidth, kPictureHeight));
         return;
-    }
     case SheetBlock::Kind::Table:
         break;
     }
@@ -303,6 +307,35 @@ void SheetPages::paintPiece(QPainter& painter, const Placement& piece) const
         paintRow(painter, block.table, block.table.rowAt(r), false, y, h);
         y += h;
     }
+}
+
+void SheetPages::paintPicture(QPainter& painter, const QRectF& area) const
+{
+    const auto draw = [this, &area](QPainter& p) {
+        p.setPen(QPen(QColor(160, 160, 160), 0.5));
+        p.drawRect(area);
+        drawLayout(p, area, content_.picture);
+    };
+    const int device = painter.device() ? painter.device()->devType() : QInternal::Printer;
+    const bool screen = device == QInternal::Widget || device == QInternal::Image || device == QInternal::Pixmap;
+    if (!screen) {
+        draw(painter);
+        return;
+    }
+    const double scale = painter.worldTransform().m11() * painter.device()->devicePixelRatioF();
+    if (pictureCache_.isNull() || pictureScale_ != scale) {
+        const QSize size = (area.size() * scale).toSize() + QSize(1, 1);
+        pictureCache_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        pictureCache_.fill(Qt::white);
+        QPainter p(&pictureCache_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(scale, scale);
+        p.translate(-area.topLeft());
+        draw(p);
+        pictureScale_ = scale;
+    }
+    painter.drawImage(QRectF(area.topLeft(), QSizeF(pictureCache_.size()) / scale), pictureCache_);
 }
 
 void SheetPages::paintRow(QPainter& painter, const SheetTable& table, const SheetRow& row, bool header, double top,

@@ -2,6 +2,7 @@
 
 #include "sheet/SheetContent.h"
 
+#include <QImage>
 #include <QList>
 #include <QSizeF>
 
@@ -65,6 +66,7 @@ private:
     double sectionHeight(int heading) const;
     double cellRowHeight(const SheetTable& table, const SheetRow& row, bool header) const;
     void paintPiece(QPainter& painter, const Placement& piece) const;
+    void paintPicture(QPainter& painter, const QRectF& area) const;
     void paintRow(QPainter& painter, const SheetTable& table, const SheetRow& row, bool header, double top,
                   double height) const;
     void paintTitle(QPainter& painter) const;
@@ -73,6 +75,11 @@ private:
     SheetContent content_;
     QList<RowHeights> rowHeights_;  // per block
     QList<QList<Placement>> pages_;
+    // The drawing as last painted on a screen, at that scale: a long run
+    // takes long to draw, and a key typed into the title block paints the
+    // page again. Paper always gets the drawing itself.
+    mutable QImage pictureCache_;
+    mutable double pictureScale_ = 0;
 };
 
 }  // namespace natcomp
