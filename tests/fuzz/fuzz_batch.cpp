@@ -121,6 +121,8 @@ void checkRow(const OutputRow& row, bool csv, bool jsonInput, const Inputs& inpu
     }
     for (const auto& [key, text] : row.results)
         FUZZ_CHECK(text.empty(), inputs);
+    for (const auto& [key, text] : row.stress)
+        FUZZ_CHECK(text.empty(), inputs);
     const std::string place = "第 " + std::to_string(row.line) + (jsonInput ? " 项：" : " 行：");
     FUZZ_CHECK(isCaseMessage(row.message) || startsWith(row.message, place), inputs);
 }

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace natcomp::fuzz {
@@ -63,6 +64,12 @@ std::optional<int> lineNumber(const std::string& text)
 
 }  // namespace
 
+const std::vector<std::string>& stressKeys()
+{
+    static const std::vector<std::string> keys = {"max_stress_mpa", "allowable_mpa", "stress_verdict"};
+    return keys;
+}
+
 const std::vector<std::string>& resultKeys()
 {
     static const std::vector<std::string> keys = {"fx",   "fy", "short_arm", "verdict", "l2max",
@@ -80,17 +87,22 @@ std::optional<std::vector<OutputRow>> csvOutputRows(const QByteArray& output)
         return std::nullopt;
     std::vector<std::string> header = {"line", "layout", "message"};
     header.insert(header.end(), resultKeys().begin(), resultKeys().end());
-    if ((*records)[0] != header)
+    header.insert(header.end(), stressKeys().begin(), stressKeys().end());
+    // The columns carried through follow.
+    const std::vector<std::string>& names = (*records)[0];
+    if (names.size() < header.size() || !std::equal(header.begin(), header.end(), names.begin()))
         return std::nullopt;
     std::vector<OutputRow> rows;
     for (std::size_t r = 1; r < records->size(); ++r) {
         const std::vector<std::string>& fields = (*records)[r];
-        const std::optional<int> line = fields.size() == header.size() ? lineNumber(fields[0]) : std::nullopt;
+        const std::optional<int> line = fields.size() == names.size() ? lineNumber(fields[0]) : std::nullopt;
         if (!line)
             return std::nullopt;
-        OutputRow row{*line, fields[1], fields[2], {}};
+        OutputRow row{*line, fields[1], fields[2], {}, {}};
         for (std::size_t k = 0; k < resultKeys().size(); ++k)
             row.results[resultKeys()[k]] = fields[3 + k];
+        for (std::size_t k = 0; k < stressKeys().size(); ++k)
+            row.stress[stressKeys()[k]] = fields[3 + resultKeys().size() + k];
         rows.push_back(std::move(row));
     }
     return rows;
@@ -114,7 +126,7 @@ std::optional<std::vector<OutputRow>> jsonOutputRows(const QByteArray& output)
         if (!item.isObject() || !line.isDouble() || line.toInt() < 1 || !(layout.isString() || layout.isNull()) ||
             !(computed || refused))
             return std::nullopt;
-        OutputRow row{line.toInt(), std::nullopt, message.toString().toStdString(), {}};
+        OutputRow row{line.toInt(), std::nullopt, message.toString().toStdString(), {}, {}};
         if (layout.isString())
             row.layout = layout.toString().toStdString();
         const QJsonObject shown = results.toObject();
