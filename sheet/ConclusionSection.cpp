@@ -29,8 +29,11 @@ void writeConclusionSection(SheetWriter& writer, const Conclusion& conclusion)
     for (const CheckOutcome& check : conclusion.checks)
         rows << SheetRow{cell(qText(check.name)), cell(qText(check.verdict), colourOf(check.result), true)};
     QString overall = qText(conclusion.overall.text);
-    if (!conclusion.notChecked.empty())
-        overall += QStringLiteral("（未校核：%1）").arg(qText(conclusion.notChecked));
+    const QString notChecked = qText(conclusion.notChecked);
+    if (conclusion.overall.text == kNothingChecked)
+        overall += QStringLiteral("（%1均未进行）").arg(notChecked);
+    else if (!notChecked.isEmpty())
+        overall += QStringLiteral("（未校核：%1）").arg(notChecked);
     rows << SheetRow{cell(QStringLiteral("总结论"), Qt::black, true),
                      cell(overall, qColour(conclusion.overall.colour), true)};
     writer.table({1, 3}, {QStringLiteral("校核项目"), QStringLiteral("结论")}, rows);

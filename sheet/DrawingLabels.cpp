@@ -150,6 +150,7 @@ void DrawingLabels::writeAt(const QRectF& rect, const QString& text, int alignme
     painter_.drawText(rect, alignment, text);
     hard_ << rect;
     marks_.texts << rect;
+    marks_.words << text;
     avoidRect(rect);
 }
 

@@ -65,6 +65,7 @@ using LayoutPicture = std::variant<PlanePicture, SpatialPicture>;
 // and the dimension lines (in the painter's units).
 struct DrawingMarks {
     QList<QRectF> texts;
+    QStringList words;  // the text of each, in the same order
     QList<QRectF> keepClear;
 };
 

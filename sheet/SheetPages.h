@@ -46,6 +46,8 @@ public:
     };
     const QList<Placement>& placements(int page) const { return pages_[page]; }
     const SheetContent& content() const { return content_; }
+    // The height of the section that starts at a heading, to the next heading.
+    double sectionHeight(int heading) const;
 
 private:
     // The heights of a block's rows: the header row first, when it has
@@ -62,8 +64,6 @@ private:
     double rowHeight(int block, int row) const;
     // The height that must fit below a heading, or before a table starts.
     double keptHeight(int block) const;
-    // The height of the section that starts at a heading, to the next heading.
-    double sectionHeight(int heading) const;
     double cellRowHeight(const SheetTable& table, const SheetRow& row, bool header) const;
     void paintPiece(QPainter& painter, const Placement& piece) const;
     void paintPicture(QPainter& painter, const QRectF& area) const;

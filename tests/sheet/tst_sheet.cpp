@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace natcomp;
 
 namespace {
@@ -190,6 +192,94 @@ private slots:
             for (const QRectF& clear : marks.keepClear)
                 QVERIFY2(!marks.texts[i].intersects(clear), qPrintable(QStringLiteral("text %1").arg(i)));
         }
+    }
+
+    // Each drawing as its screen's picture has it: the L-bend's first leg
+    // runs down from its corner to A; the spatial run's x to the right.
+    void drawingsFaceAsTheirScreens()
+    {
+        QTemporaryDir folder;
+        const auto marksOf = [](const Calculation& calculation) {
+            const SheetContent sheet = makeSheet(calculation, {}, kHeader);
+            QImage image(560, 340, QImage::Format_ARGB32);
+            QPainter painter(&image);
+            DrawingMarks marks;
+            drawLayout(painter, QRectF(10, 10, 540, 320), sheet.picture, &marks);
+            return marks;
+        };
+        const auto centreOf = [](const DrawingMarks& marks, const QString& word) {
+            const qsizetype at = marks.words.indexOf(word);
+            return at < 0 ? QPointF(-1, -1) : marks.texts[at].center();
+        };
+        const DrawingMarks l = marksOf(lBend());
+        QVERIFY(centreOf(l, QStringLiteral("A")).y() > centreOf(l, QStringLiteral("C1")).y() + 50);
+        QVERIFY(centreOf(l, QStringLiteral("B")).x() > centreOf(l, QStringLiteral("C1")).x() + 50);
+        const DrawingMarks z = marksOf(zBend());
+        QVERIFY(centreOf(z, QStringLiteral("B")).y() < centreOf(z, QStringLiteral("A")).y() - 30);
+        const DrawingMarks s = marksOf(spatialOf("6", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0",
+                                                 folder.filePath(QStringLiteral("my.txt"))));
+        const QPointF a = centreOf(s, QStringLiteral("A"));
+        const QPointF b = centreOf(s, QStringLiteral("B"));
+        QVERIFY(b.x() > a.x() + 50);
+        QVERIFY(std::abs(b.y() - a.y()) < 20);  // x lies level, not towards the lower right
+    }
+
+    // A heading is never the last line of a page, and no page is left more
+    // than half empty before a section that would have fitted on it.
+    void pagesKeepHeadingsWithTheirSections()
+    {
+        QTemporaryDir folder;
+        std::string longRun;
+        for (int i = 0; i < 300; ++i)
+            longRun += i % 2 ? "0,1.5,0\n" : "2,0,0.5\n";
+        const SquareLoopInput sprung{"20", "5", "3", "2", "0.5", "100", "20", "108", "4", "Q235-A",
+                                     LoopOption::Chart};
+        const QList<Calculation> calculations{
+            lBend(), zBend(), squareLoop(), SquareLoopCalculation{sprung, calculateSquareLoop(sprung), {}, {}},
+            spatialOf("300", longRun.c_str(), folder.filePath(QStringLiteral("my.txt")))};
+        for (const Calculation& calculation : calculations) {
+            const SheetPages pages(makeSheet(calculation, {"", "", "125", "125"}, kHeader));
+            const QList<SheetBlock>& blocks = pages.content().blocks;
+            const double half = (SheetPages::contentBottom() - SheetPages::contentTop()) / 2;
+            for (int p = 0; p + 1 < pages.count(); ++p) {
+                const SheetPages::Placement& last = pages.placements(p).last();
+                QVERIFY2(blocks[last.block].kind != SheetBlock::Kind::Heading, qPrintable(blocks[last.block].text));
+                const SheetPages::Placement& next = pages.placements(p + 1).first();
+                if (blocks[next.block].kind != SheetBlock::Kind::Heading)
+                    continue;
+                const double left = SheetPages::contentBottom() - (last.top + last.height);
+                QVERIFY2(left < half || pages.sectionHeight(next.block) > left,
+                         qPrintable(blocks[next.block].text));
+            }
+        }
+    }
+
+    // A cold spring: the stress range takes none of it, the reactions two
+    // thirds at operation and the installation's pull, and the sheet says
+    // why its force differs from the screen's.
+    void aColdSprungLoopsSheetExplainsItsReactions()
+    {
+        const SquareLoopInput input{"20", "5", "3", "2", "0.5", "100", "20", "108", "4", "Q235-A",
+                                    LoopOption::NotChecked};
+        const QString text =
+            sheetText(makeSheet(SquareLoopCalculation{input, calculateSquareLoop(input), {}, {}}, {}, kHeader));
+        for (const char* expected :
+             {"计算依据", "冷紧不减小位移应力范围", "G1\t导向点", "工作状态", "安装状态", "C = 1 − k = 0.5",
+              "计算界面的 Fx = 30.10 Kgf 按冷紧全部生效", "为 40.13 kgf", "计算假定", "导向点 G1、G2", "结论",
+              "总结论\t未校核（补偿校核、应力校核均未进行）"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    void aLegTooShortForItsBendsIsNotChecked()
+    {
+        const LBendInput input{"100", "20", "0.1", "6", "108", "4", "Q235-A"};
+        const SheetContent sheet = makeSheet(LBendCalculation{input, calculateLBend(input)}, {"", "", "125", "125"},
+                                             kHeader);
+        QVERIFY(sheet.problem.isEmpty());  // the sheet may be handed on
+        const QString text = sheetText(sheet);
+        QVERIFY(text.contains(QStringLiteral("结论\t未校核应力：臂长小于弯管所需长度")));
+        QVERIFY(text.contains(QStringLiteral("最大弯曲应力 σE\t—")));
+        QVERIFY(text.contains(QStringLiteral("应力校核\t未校核应力：臂长小于弯管所需长度")));
     }
 
     void aFileThatCannotBeWrittenIsReported()
