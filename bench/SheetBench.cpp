@@ -10,22 +10,17 @@
 // platform (offscreen by default); the scratch file and the settings go
 // into a home folder of the run's own.
 
+#include "WindowTiming.h"
 #include "core/roads/SpatialRoad.h"
 #include "screens/SheetView.h"
 #include "screens/SheetWindow.h"
-#include "shell/Application.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -45,44 +40,6 @@ SpatialCalculation spatialRun(int nodes, const QString& scratch)
     if (!result.message.empty())
         qFatal("the run does not compute: %s", result.message.c_str());
     return {std::move(input), std::move(result)};
-}
-
-// Seconds on the clock on the wall and in processor time (the fairer figure
-// on a busy machine).
-struct Seconds {
-    double wall = 0;
-    double processor = 0;
-};
-
-double processorSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-class Stopwatch {
-public:
-    Stopwatch() : processorStart_(processorSeconds()) { clock_.start(); }
-    // Until the events are handled and the pages painted again.
-    Seconds seconds(SheetView* view)
-    {
-        QCoreApplication::processEvents();
-        view->repaint();
-        return {static_cast<double>(clock_.nsecsElapsed()) / 1e9, processorSeconds() - processorStart_};
-    }
-
-private:
-    double processorStart_;
-    QElapsedTimer clock_;
-};
-
-Seconds median(std::vector<Seconds> values)
-{
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end(), [](const Seconds& a, const Seconds& b) { return a.wall < b.wall; });
-    return values[(values.size() - 1) / 2];
 }
 
 void run(int nodes, int keystrokes, const QString& scratch)
@@ -115,17 +72,9 @@ void run(int nodes, int keystrokes, const QString& scratch)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        qunsetenv(variable);
-
+    const BenchEnvironment environment;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("natcomp-bench"));
-    QStandardPaths::setTestModeEnabled(true);
-    prepareApplication();
+    prepareBenchApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Opening and keystroke times of the sheet of a long spatial run"));
@@ -137,7 +86,7 @@ int main(int argc, char* argv[])
     parser.addOptions({nodes, keystrokes});
     parser.process(app);
 
-    const QString scratch = home.filePath(QStringLiteral("run.txt"));
+    const QString scratch = environment.home() + QStringLiteral("/run.txt");
     std::printf("%8s %6s %17s %17s\n", "", "", "open", "key (median)");
     std::printf("%8s %6s %8s %8s %8s %8s\n", "nodes", "pages", "wall s", "cpu s", "wall s", "cpu s");
     for (const QString& count : parser.value(nodes).split(QLatin1Char(',')))
