@@ -343,6 +343,35 @@ private slots:
 
     void linkOfTheLBendCoversNothing() { checkLinkCoversNothing(openScreen<Form3>(navigator, Screen::LBend)); }
 
+    // A loop checked by the spatial criterion is sized to meet it too; the
+    // size copied back passes the screen's own check.
+    void sizingMeetsTheScreensCriterionWithItsNominalDiameter()
+    {
+        auto* loop = typedLoop();
+        loop->Option2->click();
+        {
+            ModalCatcher catcher;
+            catcher.queueInput(QStringLiteral("108"));
+            QTest::mouseClick(loop->Command1, Qt::LeftButton);
+        }
+        QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
+        SheetWindow* s = sheet();
+        typeInto(s->txtAllowCold, "125");
+        typeInto(s->txtAllowHot, "125");
+        QVERIFY(s->lblSizing->text().startsWith(QStringLiteral("H = 1.6 m，B = 0.8 m")));
+        QVERIFY(s->lblSizing->text().contains(QStringLiteral("R = ")));
+        QVERIFY(sheetCopy(s).contains(QStringLiteral("控制条件\t补偿判据 R ≤ 20.8")));
+
+        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
+        {
+            ModalCatcher catcher;
+            catcher.queueInput(QStringLiteral("108"));
+            QTest::mouseClick(loop->Command1, Qt::LeftButton);
+        }
+        QCOMPARE(loop->lblew->text(), QStringLiteral("补偿合格"));
+        QVERIFY(!s->stale());
+    }
+
     // An open sheet follows every calculation of its screen; while the
     // screen's inputs differ from the sheet's, it hands nothing on.
     void followsItsScreenAndBlocksExportWhileStale()
@@ -367,6 +396,10 @@ private slots:
         typeInto(f->txtl1, "4");
         QTRY_VERIFY(!s->stale());
         QVERIFY(s->cmdPdf->isEnabled());
+        typeInto(f->cbowj1, "114");  // a list's text counts as well
+        QVERIFY(s->stale());
+        typeInto(f->cbowj1, "108");
+        QTRY_VERIFY(!s->stale());
 
         // A failed calculation leaves it stale; a successful one is followed.
         typeInto(f->txtl1, "abc");
