@@ -156,6 +156,8 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     lblStatus = new QLabel;
     lblStatus->setAccessibleDescription(QStringLiteral("状态"));
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path never widens the window: it is cut, and told whole in the tooltip.
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblStatus, 1);
     for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})
@@ -395,6 +397,7 @@ bool SheetWindow::exportTo(const QString& path)
     if (exportPdf(content_, path)) {
         settings_.setExportFolder(QFileInfo(path).absolutePath());
         lblStatus->setText(QStringLiteral("已导出：") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        lblStatus->setToolTip(lblStatus->text());
         return true;
     }
     showMessage(this, QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(path));
