@@ -252,6 +252,15 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
     const Candidate found = sizer.candidate(governing.steps);
     const Forces forces = loopThrust(found.size, sizer.pipe());
     const PlaneAnalysis analysis = sizer.stressOf(found);
+    // The loop the criterion asks for, larger than the stress's: in the
+    // middle of the span its straight runs are shorter, and may no longer
+    // hold their bends.
+    if (!analysis.message.empty())
+        return fail(analysis.message);
+    if (analysis.legsTooShort)
+        return fail(messages::kSizingCriterionDoesNotFit);
+    if (!(analysis.maxStress <= allowable))
+        return fail(messages::kSizingNotFalling);
     const LegCrossCheck crossCheck = crossCheckOf(sizer.pipe(), analysis, allowable);
     if (!std::isfinite(forces.fx) || !std::isfinite(crossCheck.legLength))
         return fail(messages::kNumberOutOfRange);
