@@ -53,6 +53,15 @@ inline constexpr const char* kSizingNotFalling = "应力未随补偿器增大而
 inline constexpr const char* kSizingCriterionDoesNotFit = "在固定点间距 L 内放不下满足补偿判据 R ≤ 20.8 的方形补偿器";
 inline constexpr const char* kSizingCriterionBeyondLimit = "在 50 m 以内无满足补偿判据 R ≤ 20.8 的方形补偿器";
 
+// The anchor load. A message names its field, after its side where it has
+// one ("左侧滑动长度L不能为负"): the field's name, then kDataWrong for a text
+// that is not a number (nor an entry of the field's list), kNumberOutOfRange
+// for a number beyond the single range, or one of these.
+inline constexpr const char* kFieldNegative = "不能为负";
+inline constexpr const char* kFieldNotPositive = "必须大于0";
+inline constexpr const char* kFieldOutsideZeroToOne = "应在0至1之间";
+inline constexpr const char* kNoAnchorSide = "左右两侧均无管段";
+
 // The loop chart writes its own wording into its figure, not a box.
 inline constexpr const char* kChartNoTemperatureData = "无相关温度数据";
 
