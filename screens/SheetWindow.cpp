@@ -214,7 +214,8 @@ void SheetWindow::follow(CalculatorWindow* source)
     connect(source, &CalculatorWindow::calculated, this,
             [this](const Calculation& calculation) { showCalculation(calculation, source_); });
     connect(source, &CalculatorWindow::inputsEdited, this, &SheetWindow::sourceEdited);
-    connect(source, &QObject::destroyed, this, &SheetWindow::refreshState);
+    // Once gone, it takes no size: looked at after its destruction has ended.
+    connect(source, &QObject::destroyed, this, &SheetWindow::refreshState, Qt::QueuedConnection);
     placeBeside(source);
 }
 
