@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // table (the loop's ambient may lie above its medium): nothing formed.
     if (a.message == messages::kColdSpringOutOfBounds || a.message == messages::kNoTemperatureData) {
         FUZZ_CHECK(a.points.empty() && a.reactions.empty(), inputs);
-        FUZZ_CHECK(a.message == messages::kNoTemperatureData || choice == 2, inputs);
+        FUZZ_CHECK(a.message == messages::kNoTemperatureData || points == 6, inputs);  // only the loop has a k
         return 0;
     }
     FUZZ_CHECK(a.points.size() == points, inputs);
