@@ -22,11 +22,4 @@ PlaneAnalysis squareLoopStress(const LoopSize& size, const PipeConditions& pipe,
     return analysePlane(squareLoopLayout(size, pipe), stress);
 }
 
-std::optional<PlaneAnalysis> analysePlaneLayout(const Calculation& calculation, const StressInput& stress)
-{
-    if (const std::optional<PlaneLayout> layout = planeLayout(calculation))
-        return analysePlane(*layout, stress);
-    return std::nullopt;
-}
-
 }  // namespace natcomp

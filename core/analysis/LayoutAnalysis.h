@@ -3,8 +3,6 @@
 #include "core/analysis/PlaneAnalysis.h"
 #include "core/roads/Calculation.h"
 
-#include <optional>
-
 namespace natcomp {
 
 // The stress range and the reactions of a screen's calculation, from the
@@ -15,9 +13,5 @@ PlaneAnalysis analyseSquareLoop(const SquareLoopResult& result, const StressInpu
 
 // The analysis of a square loop of any size under the pipe's conditions.
 PlaneAnalysis squareLoopStress(const LoopSize& size, const PipeConditions& pipe, const StressInput& stress);
-
-// The analysis of a plane layout's calculation; nothing for the spatial
-// run, which has no thrust.
-std::optional<PlaneAnalysis> analysePlaneLayout(const Calculation& calculation, const StressInput& stress);
 
 }  // namespace natcomp
