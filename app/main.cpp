@@ -1,15 +1,25 @@
+#include "app/DisplayCheck.h"
 #include "app/Navigator.h"
 #include "app/StartupBenchmark.h"
 #include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "core/runtime/HomeFolder.h"
+#include "core/runtime/StandardStreams.h"
 #include "shell/Application.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace {
 
 // The windows: the splash screen, then the menu.
 int runWindows(int argc, char* argv[])
 {
+    if (!natcomp::displayAvailable(argc, argv)) {
+        std::fprintf(stderr, "%s\n", natcomp::kNoDisplay);
+        return natcomp::kExitUsage;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("natcomp"));
     // A desktop that matches windows to their desktop entry finds
@@ -26,6 +36,8 @@ int runWindows(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    natcomp::holdMissingStandardStreams();
+    natcomp::settleHomeVariable();
     if (natcomp::isCommandLine(argc, argv))
         return natcomp::runCommandLine(argc, argv);
     return runWindows(argc, argv);

@@ -34,7 +34,7 @@ void batch(benchmark::State& state, BatchFormat format)
     const QTemporaryDir folder;
     BatchOptions options;
     options.format = format;
-    options.scratchPath = QDir(folder.path()).filePath(QStringLiteral("cli.txt")).toStdString();
+    options.scratch = QDir(folder.path()).filePath(QStringLiteral("cli.txt")).toStdString();
     const std::string& input = lBendCases();
     for (auto _ : state) {
         const BatchOutcome outcome = runBatch(input, options);

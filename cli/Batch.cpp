@@ -15,7 +15,7 @@ namespace {
 // How often the progress is told, in rows.
 constexpr int kProgressStep = 256;
 
-CaseResult runRow(const BatchRow& row, const std::string& scratchPath)
+CaseResult runRow(const BatchRow& row, const ScratchPlace& scratch)
 {
     if (!row.problem.empty())
         return caseMessage(row.problem);
@@ -30,7 +30,7 @@ CaseResult runRow(const BatchRow& row, const std::string& scratchPath)
     // need not keep their calculation.
     const Layout kind = spec->layout;
     const bool plane = kind == Layout::LBend || kind == Layout::ZBend || kind == Layout::Loop;
-    CaseResult result = runCase(std::get<Case>(made), scratchPath, plane ? KeepCalculation::Yes : KeepCalculation::No);
+    CaseResult result = runCase(std::get<Case>(made), scratch, plane ? KeepCalculation::Yes : KeepCalculation::No);
     analyseCase(result, row.stress);
     result.calculation.reset();
     return result;
@@ -51,7 +51,7 @@ BatchOutcome runBatch(std::string_view bytes, const BatchOptions& options, const
     BatchRow row;
     int rows = 0;
     while (reader->next(row)) {
-        const CaseResult result = runRow(row, options.scratchPath);
+        const CaseResult result = runRow(row, options.scratch);
         if (!result.computed() || (result.analysis && !result.analysis->message.empty()))
             outcome.status = kExitMessage;
         writer->add(row, result);

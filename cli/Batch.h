@@ -2,6 +2,7 @@
 
 #include "cli/BatchWriter.h"
 #include "cli/ExitStatus.h"
+#include "cli/ScratchPlace.h"
 
 #include <QByteArray>
 
@@ -14,7 +15,7 @@ namespace natcomp {
 struct BatchOptions {
     BatchFormat format = BatchFormat::Csv;
     bool byteOrderMark = false;  // CSV output only
-    std::string scratchPath;     // where spatial cases pass their coordinate text
+    ScratchPlace scratch;        // where spatial cases pass their coordinate text
 };
 
 struct BatchOutcome {

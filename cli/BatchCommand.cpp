@@ -3,13 +3,14 @@
 #include "cli/Batch.h"
 #include "cli/BatchReader.h"
 #include "cli/CommandOutput.h"
+#include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/ScratchFile.h"
 #include "cli/TerminalProgress.h"
+#include "core/runtime/OutputFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -60,17 +61,6 @@ std::optional<QByteArray> readInput(const QString& path, QString& reason)
     return bytes;
 }
 
-// Writes the whole output, or nothing, to the file.
-bool writeOutput(const QString& path, const QByteArray& bytes, QString& reason)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 int fileError(const QString& text)
 {
     CommandOutput::error(QStringLiteral("natcomp: ") + text + QLatin1Char('\n'));
@@ -85,7 +75,7 @@ int runBatchCommand(const CommandOptions& options)
     if (positional.size() < 2)
         return usageError(QStringLiteral("batch 后面应为 CSV 或 JSON 文件"));
     if (positional.size() > 2)
-        return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
+        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[2])));
     if (const std::vector<Field> given = options.fieldsGiven(); !given.empty())
         return usageError(QStringLiteral("batch 不用选项 --%1：算例的文本取自文件")
                               .arg(QString::fromUtf8(fieldName(given.front()))));
@@ -100,14 +90,22 @@ int runBatchCommand(const CommandOptions& options)
     QString reason;
     const std::optional<QByteArray> input = readInput(inputPath, reason);
     if (!input)
-        return fileError(QStringLiteral("无法读取 %1：%2").arg(inputPath, reason));
+        return fileError(QStringLiteral("无法读取 %1：%2").arg(echoedPath(inputPath), reason));
 
+    // The output file is opened, or refused, before any case is run.
     const bool toFile = options.isSet(QStringLiteral("output"));
+    const QString outputPath = options.value(QStringLiteral("output"));
+    std::optional<OutputFile> output;
+    if (toFile) {
+        output.emplace(outputPath.toStdString());
+        if (!output->isOpen())
+            return outputFileError(outputPath, output->reason());
+    }
     const ScratchFile scratch;
     BatchOptions batchOptions;
     batchOptions.format = outputFormat(options, *input);
     batchOptions.byteOrderMark = toFile;
-    batchOptions.scratchPath = scratch.path();
+    batchOptions.scratch = scratch.place();
     std::optional<TerminalProgress> progress;
     BatchProgress report;
     if (TerminalProgress::standardErrorIsTerminal()) {
@@ -118,15 +116,13 @@ int runBatchCommand(const CommandOptions& options)
         std::string_view(input->constData(), static_cast<std::size_t>(input->size())), batchOptions, report);
     progress.reset();  // ends the progress line before anything else is written
     if (!outcome.error.empty())
-        return fileError(inputPath + QStringLiteral("：") + QString::fromStdString(outcome.error));
+        return fileError(echoedPath(inputPath) + QStringLiteral("：") + QString::fromStdString(outcome.error));
 
-    if (!toFile) {
-        CommandOutput::out(outcome.output);
-        return outcome.status;
-    }
-    const QString path = options.value(QStringLiteral("output"));
-    if (!writeOutput(path, outcome.output, reason))
-        return fileError(QStringLiteral("无法写入 %1：%2").arg(path, reason));
+    if (!output)
+        return CommandOutput::out(outcome.output) ? outcome.status : kExitUsage;
+    const std::string_view bytes(outcome.output.constData(), static_cast<std::size_t>(outcome.output.size()));
+    if (!output->write(bytes) || !output->commit())
+        return outputFileError(outputPath, output->reason());
     return outcome.status;
 }
 

@@ -15,7 +15,7 @@ namespace natcomp {
 // One row of a batch file: where it stands, the texts it gives, or why it
 // cannot be run.
 struct BatchRow {
-    RowPlace place;  // CSV: the line it begins on; JSON: the object's position, from 1
+    RowPlace place;
     std::optional<std::string> layout;  // the layout's text as given; nothing when the row has none
     FieldTexts texts;
     StressInput stress;               // the stress check's columns

@@ -4,6 +4,7 @@
 #include "cli/CaseAnalysis.h"
 #include "cli/CaseJson.h"
 #include "cli/CommandOutput.h"
+#include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/RowProblems.h"
 #include "cli/RunCase.h"
@@ -55,7 +56,7 @@ int runCalc(const CommandOptions& options)
     if (positional.size() < 2)
         return usageError(QStringLiteral("calc 后面应为布置：") + QString::fromStdString(layoutNames()));
     if (positional.size() > 2)
-        return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
+        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[2])));
     for (const char* batchOnly : {"output", "format"})
         if (options.isSet(QLatin1String(batchOnly)))
             return usageError(QStringLiteral("选项 --%1 只用于 batch 和 sheet").arg(QLatin1String(batchOnly)));
@@ -65,7 +66,7 @@ int runCalc(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    CaseResult result = runCase(c, scratch.path(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
+    CaseResult result = runCase(c, scratch.place(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
     if (options.json()) {
         // Stress options that cannot be used end the case in their message;
         // an analysis that cannot be made says why in its own object.
@@ -76,12 +77,14 @@ int runCalc(const CommandOptions& options)
         addOutcome(object, result);
         if (result.analysis)
             object.insert(QLatin1String("analysis"), analysisObject(*result.analysis));
-        CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+        if (!CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n'))
+            return kExitUsage;
         const bool analysed = !result.analysis || result.analysis->message.empty();
         return result.computed() && analysed ? kExitComputed : kExitMessage;
     } else if (result.computed()) {
         for (const std::string& line : plainLines(*c.spec, result))
-            CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n'));
+            if (!CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n')))
+                return kExitUsage;
     } else {
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
     }

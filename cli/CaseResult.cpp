@@ -30,7 +30,8 @@ std::vector<std::string> plainLines(const LayoutSpec& spec, const CaseResult& re
             const std::size_t close = pattern.find('}', open);
             line.append(pattern, at, open - at);
             const std::string* text = result.result(std::string_view(pattern).substr(open + 1, close - open - 1));
-            if (!text)
+            // A blank label (the loop's empty note) shows nothing.
+            if (!text || trimmed(*text).empty())
                 complete = false;
             else
                 line += *text;

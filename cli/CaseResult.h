@@ -33,7 +33,8 @@ struct CaseResult {
 CaseResult caseMessage(std::string message);
 
 // The results as the screen shows them with their captions, one line per
-// label (nothing for a case that ended in a message).
+// label that shows something: none for a blank label, nothing at all for a
+// case that ended in a message.
 std::vector<std::string> plainLines(const LayoutSpec& spec, const CaseResult& result);
 
 }  // namespace natcomp

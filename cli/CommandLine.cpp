@@ -4,6 +4,7 @@
 #include "cli/CalcCommand.h"
 #include "cli/CommandOptions.h"
 #include "cli/CommandOutput.h"
+#include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/ParserTexts.h"
 #include "cli/SheetCommand.h"
@@ -13,11 +14,71 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <csignal>
+#include <cstdio>
 #include <memory>
 
 namespace natcomp {
 
 namespace {
+
+// Qt's own options, which go to the windows' application object: those that
+// take the next argument as their value, and those that stand alone.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),   QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"),        QStringLiteral("display"),
+    QStringLiteral("geometry"), QStringLiteral("style"),              QStringLiteral("stylesheet")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                              QStringLiteral("dograb")};
+
+// How many arguments a Qt option at the start of the arguments takes up
+// ("-platform offscreen": 2; "-style=fusion", "-reverse": 1); 0 when it is
+// not one of Qt's.
+int qtOptionLength(const QString& argument, bool valueFollows)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return 0;
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const bool joined = name.contains(QLatin1Char('='));
+    name = name.left(name.indexOf(QLatin1Char('=')));
+    if (kQtOptionsWithValue.contains(name))
+        return joined || !valueFollows ? 1 : 2;
+    return kQtFlags.contains(name) && !joined ? 1 : 0;
+}
+
+// The arguments without Qt's own options (the program's name stays).
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (int i = 1; i < arguments.size();) {
+        const int length = qtOptionLength(arguments[i], i + 1 < arguments.size());
+        if (length == 0)
+            kept << arguments[i++];
+        else
+            i += length;
+    }
+    return kept;
+}
+
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Qt's messages as Qt writes them, but for the one the offscreen platform
+// gives where XDG_RUNTIME_DIR is unset (cron, ssh as root): it falls back to
+// a folder of its own, and the sheet needs none.
+void commandLineMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 // The option's name without its dashes and value: "--tm=100" → "tm".
 QString optionName(const QString& argument)
@@ -32,12 +93,10 @@ QString optionName(const QString& argument)
 // needs a QGuiApplication; the other subcommands make do with Qt Core.
 bool asksForSheet(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     CommandOptions options;
     QString error;
-    return options.parse(arguments, error) && options.positional().value(0) == QLatin1String("sheet");
+    return options.parse(withoutQtOptions(argumentList(argc, argv)), error) &&
+           options.positional().value(0) == QLatin1String("sheet");
 }
 
 // The application a subcommand runs in. The sheet draws without a display,
@@ -50,46 +109,21 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-}  // namespace
-
-bool isCommandLine(int argc, char* argv[])
+// The subcommand the arguments ask for, run; its exit status.
+int runSubcommand(const QStringList& arguments)
 {
-    if (argc < 2)
-        return false;
-    if (argv[1][0] != '-')
-        return true;
-    const QStringList names = CommandOptions::names();
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument.startsWith(QLatin1Char('-')) && names.contains(optionName(argument)))
-            return true;
-    }
-    return false;
-}
-
-int runCommandLine(int argc, char* argv[])
-{
-    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("natcomp"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion()));
-    ParserTexts parserTexts;
-    QCoreApplication::installTranslator(&parserTexts);
-
     CommandOptions options;
     QString error;
-    const QStringList arguments = QCoreApplication::arguments();
     // -h is the loop's height; alone it can only ask for the help.
     const bool onlyH = arguments.size() == 2 && arguments[1] == QLatin1String("-h");
     if (!onlyH && !options.parse(arguments, error))
         return usageError(error);
-    if (onlyH || options.helpAsked()) {
-        CommandOutput::out(options.helpText());
-        return kExitComputed;
-    }
-    if (options.versionAsked()) {
-        CommandOutput::out(QStringLiteral("natcomp %1\n").arg(QString::fromLatin1(programVersion())));
-        return kExitComputed;
-    }
+    if (onlyH || options.helpAsked())
+        return CommandOutput::out(options.helpText()) ? kExitComputed : kExitUsage;
+    if (options.versionAsked())
+        return CommandOutput::out(QStringLiteral("natcomp %1\n").arg(QString::fromLatin1(programVersion())))
+                   ? kExitComputed
+                   : kExitUsage;
     if (const QString option = options.repeated(); !option.isEmpty())
         return usageError(QStringLiteral("选项 %1 给了不止一次").arg(option));
     const QStringList positional = options.positional();
@@ -109,7 +143,38 @@ int runCommandLine(int argc, char* argv[])
         return runSheet(options);
     if (positional[0] == QLatin1String("size"))
         return runSize(options);
-    return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet 或 size").arg(positional[0]));
+    return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet 或 size").arg(echoed(positional[0])));
+}
+
+}  // namespace
+
+bool isCommandLine(int argc, char* argv[])
+{
+    const QStringList arguments = withoutQtOptions(argumentList(argc, argv));
+    if (arguments.size() < 2)
+        return false;
+    if (!arguments[1].startsWith(QLatin1Char('-')))
+        return true;
+    const QStringList names = CommandOptions::names();
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith(QLatin1Char('-')) && names.contains(optionName(argument)))
+            return true;
+    }
+    return false;
+}
+
+int runCommandLine(int argc, char* argv[])
+{
+    // A reader that goes away is a write error like any other, told as such.
+    std::signal(SIGPIPE, SIG_IGN);
+    qInstallMessageHandler(commandLineMessages);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("natcomp"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion()));
+    ParserTexts parserTexts;
+    QCoreApplication::installTranslator(&parserTexts);
+    return CommandOutput::finish(runSubcommand(withoutQtOptions(QCoreApplication::arguments())));
 }
 
 }  // namespace natcomp

@@ -1,5 +1,6 @@
 #include "cli/CommandOptions.h"
 
+#include "cli/EchoedText.h"
 #include "cli/Layout.h"
 #include "cli/ScratchFile.h"
 #include "core/analysis/LoopSizing.h"
@@ -130,12 +131,17 @@ QString epilogue()
                "loop --check spatial 必须给 --dn（窗口会询问公称直径）；窗口会要求重新输入的 --dn\n"
                "以窗口的提示结束（如“数据有误，重新输入”）。\n\n"
                "退出状态：0 计算完成；1 以程序的提示结束（纯文本输出时提示写在标准错误上）；\n"
-               "2 用法有误，批量文件整体无法读取，或计算书无法写入。\n\n"
+               "2 用法有误，批量文件整体无法读取，或标准输出、结果文件、计算书无法写入。\n"
+               "材质不是 Q235-A、20、10 之一时，提示“未知材质：…”（窗口中为“未有对应温度数据”）。\n\n"
                "批量文件：CSV（UTF-8，可带 BOM，逗号或制表符分隔，第一行为不带 -- 的选项名和 layout 列，\n"
                "另可有 radius、cycles、allow-cold、allow-hot、allow-source 列；程序不认识的列原样带到结果中）\n"
-               "或 JSON 对象数组（键同列名）。每个算例得一行结果，按输入顺序，带行号：CSV 的列为\n"
-               "line、layout、message、各结果键、max_stress_mpa、allowable_mpa、stress_verdict 和带过来的列，\n"
-               "JSON 为 {\"line\",\"layout\",\"message\",\"results\"}，lbend、zbend、loop 另有 \"analysis\"。\n\n"
+               "或 JSON 对象数组（键同列名，每个键只给一次）。每个算例得一行结果，按输入顺序：CSV 的列为\n"
+               "line、record、layout、message、各结果键、max_stress_mpa、allowable_mpa、stress_verdict 和带过来的列，\n"
+               "JSON 为 {\"line\",\"record\",\"layout\",\"message\",\"results\"}，lbend、zbend、loop 另有 \"analysis\"；\n"
+               "line 是记录开始的行，record 是记录的序号（CSV 的表头为第 1 条，与电子表格的行号相同；\n"
+               "JSON 为第几项）。CSV 结果中会被电子表格当作公式的文本（以 = + - @ 开头）前加 '。\n\n"
+               "结果文件和计算书先写入同一文件夹中的临时文件，写完才替换原文件；写不成时原文件不变。\n"
+               "字符设备（如 /dev/null）直接写入；命名管道、套接字、文件夹不能作为输出。\n\n"
                "calc --json 对 lbend、zbend、loop 另给 \"analysis\"：弹性中心 xc、yc；自一端 A（方形补偿器在\n"
                "固定点间距 L 大于 2·L1 + B 时为导向点 G1）经各弯头 C1、C2… 至另一端 B（G2）各点的 name、x、y、\n"
                "应力范围的弯矩 moment_kgfm、应力增强系数 sif、应力 stress_mpa；最大应力 max_stress_mpa（臂长\n"
@@ -195,7 +201,16 @@ bool CommandOptions::parse(const QStringList& arguments, QString& error)
 {
     if (parser_.parse(arguments))
         return true;
-    error = parser_.errorText();
+    // An unknown option is repeated as the other texts from outside are.
+    QStringList unknown = parser_.unknownOptionNames();
+    for (QString& name : unknown)
+        name = echoed(name);
+    if (unknown.size() == 1)
+        error = QStringLiteral("未知选项“%1”。").arg(unknown.front());
+    else if (unknown.size() > 1)
+        error = QStringLiteral("未知选项：%1。").arg(unknown.join(QStringLiteral(", ")));
+    else
+        error = parser_.errorText();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/CsvBatchReader.h"
 
+#include "cli/EchoedText.h"
 #include "cli/RowProblems.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
             return;
         }
         if (std::find(names.begin(), names.end(), name) != names.end()) {
-            error = column + "重复了 " + name;
+            error = column + "重复了 " + echoed(name);
             return;
         }
         names.push_back(name);
@@ -74,7 +75,7 @@ bool CsvBatchReader::next(BatchRow& row)
             return false;
     } while (isBlank(record_));
     row = BatchRow{};
-    row.place = {RowPlace::Kind::CsvLine, record_.line};
+    row.place = {RowPlace::Kind::CsvLine, record_.line, record_.number};
     const RowPlace& place = row.place;
     if (layoutColumn_ < record_.fields.size())
         row.layout = trimmed(record_.fields[layoutColumn_]);

@@ -1,5 +1,6 @@
 #include "cli/CsvBatchWriter.h"
 
+#include "cli/EchoedText.h"
 #include "cli/Layout.h"
 #include "core/runtime/NumberText.h"
 
@@ -18,6 +19,14 @@ bool needsQuotes(std::string_view text)
     return !text.empty() && (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t');
 }
 
+// A spreadsheet takes a cell that begins with =, +, -, @ (or a tab or a CR
+// it trims before one of them) for a formula; a number is a number there.
+bool readsAsFormula(std::string_view text)
+{
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
+           !isNumericText(std::string(text));
+}
+
 }  // namespace
 
 CsvBatchWriter::CsvBatchWriter(bool byteOrderMark, const std::vector<std::string>& carried)
@@ -25,7 +34,7 @@ CsvBatchWriter::CsvBatchWriter(bool byteOrderMark, const std::vector<std::string
 {
     if (byteOrderMark)
         output_.append("\xEF\xBB\xBF");
-    for (const char* name : {"line", "layout", "message"})
+    for (const char* name : {"line", "record", "layout", "message"})
         appendField(name);
     for (const char* key : allResultKeys())
         appendField(key);
@@ -36,11 +45,17 @@ CsvBatchWriter::CsvBatchWriter(bool byteOrderMark, const std::vector<std::string
     endRow();
 }
 
-void CsvBatchWriter::appendField(std::string_view text)
+void CsvBatchWriter::appendField(std::string_view cell)
 {
     if (rowStarted_)
         output_.append(',');
     rowStarted_ = true;
+    // Every cell passes here: one that would read as a formula is marked
+    // as text with a leading apostrophe, as a spreadsheet marks it.
+    std::string guarded;
+    if (readsAsFormula(cell))
+        guarded = "'" + std::string(cell);
+    const std::string_view text = guarded.empty() ? cell : std::string_view(guarded);
     if (!needsQuotes(text)) {
         output_.append(text.data(), static_cast<qsizetype>(text.size()));
         return;
@@ -62,8 +77,9 @@ void CsvBatchWriter::endRow()
 
 void CsvBatchWriter::add(const BatchRow& row, const CaseResult& result)
 {
-    appendField(std::to_string(row.place.number));
-    appendField(row.layout ? *row.layout : std::string());
+    appendField(std::to_string(row.place.line));
+    appendField(std::to_string(row.place.record));
+    appendField(row.layout ? echoed(*row.layout) : std::string());
     appendField(result.message);
     for (const char* key : allResultKeys()) {
         const std::string* text = result.result(key);

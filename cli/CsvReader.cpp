@@ -81,6 +81,7 @@ bool CsvReader::next(Record& record)
     const std::size_t start = pos_;
     const int line = line_;
     record.line = line;
+    record.number = ++records_;
     record.fields.clear();
     record.problem = Problem::None;
     for (;;) {

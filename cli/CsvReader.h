@@ -17,7 +17,8 @@ public:
     enum class Problem { None, UnbalancedQuotes, FieldCount };
 
     struct Record {
-        int line = 0;  // the line the record begins on, from 1
+        int line = 0;    // the line the record begins on, from 1
+        int number = 0;  // the record's number, from 1 (empty and bad records count)
         std::vector<std::string> fields;
         Problem problem = Problem::None;
     };
@@ -46,6 +47,7 @@ private:
     std::size_t expected_ = 0;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int records_ = 0;
 };
 
 }  // namespace natcomp

@@ -1,5 +1,6 @@
 #include "cli/JsonBatchReader.h"
 
+#include "cli/EchoedText.h"
 #include "cli/RowProblems.h"
 #include "cli/StressColumns.h"
 
@@ -41,6 +42,7 @@ JsonBatchReader::JsonBatchReader(std::string_view bytes, std::string& error)
         return;
     }
     items_ = document.array();
+    places_ = scanJsonItems(bytes);
 }
 
 double JsonBatchReader::progress() const
@@ -52,9 +54,11 @@ bool JsonBatchReader::next(BatchRow& row)
 {
     if (index_ >= items_.size())
         return false;
+    const JsonItemPlace found =
+        static_cast<std::size_t>(index_) < places_.size() ? places_[static_cast<std::size_t>(index_)] : JsonItemPlace{};
     const QJsonValue item = items_.at(index_++);
     row = BatchRow{};
-    row.place = {RowPlace::Kind::JsonItem, static_cast<int>(index_)};
+    row.place = {RowPlace::Kind::JsonItem, found.line, static_cast<int>(index_)};
     const RowPlace& place = row.place;
     if (!item.isObject()) {
         row.problem = place.text() + "不是对象";
@@ -65,11 +69,16 @@ bool JsonBatchReader::next(BatchRow& row)
     if (const auto layout = object.find(layoutKey); layout != object.end())
         if (const std::optional<std::string> text = textOf(*layout))
             row.layout = trimmed(*text);
+    // As a column named twice in a CSV header: which value is meant is unknown.
+    if (!found.repeatedKey.empty()) {
+        row.problem = place.text() + "重复了键 " + echoed(found.repeatedKey);
+        return true;
+    }
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string key = it.key().toStdString();
         const std::optional<std::string> text = textOf(it.value());
         if (!text) {
-            row.problem = place.text() + "键 " + key + " 的值应为文本或数字";
+            row.problem = place.text() + "键 " + echoed(key) + " 的值应为文本或数字";
             return true;
         }
         if (it.key() == layoutKey)
@@ -80,7 +89,7 @@ bool JsonBatchReader::next(BatchRow& row)
         }
         const std::optional<Field> field = fieldNamed(key);
         if (!field) {
-            row.problem = place.text() + "未知的键“" + key + "”";
+            row.problem = place.text() + "未知的键“" + echoed(key) + "”";
             return true;
         }
         row.texts[indexOf(*field)] = *text;

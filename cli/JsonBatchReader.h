@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/BatchReader.h"
+#include "cli/JsonItemScan.h"
 
 #include <QJsonArray>
 
@@ -10,8 +11,8 @@
 namespace natcomp {
 
 // The rows of a JSON batch: an array of objects whose keys are the option
-// names without dashes, the stress check's columns and "layout", their
-// values texts (or numbers, taken in their shortest text form).
+// names without dashes, the stress check's columns and "layout", each
+// once, their values texts (or numbers, taken in their shortest text form).
 class JsonBatchReader : public BatchReader {
 public:
     // Parses the whole file; error tells why it cannot be used.
@@ -22,6 +23,7 @@ public:
 
 private:
     QJsonArray items_;
+    std::vector<JsonItemPlace> places_;
     qsizetype index_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "cli/AnalysisJson.h"
 #include "cli/CaseJson.h"
+#include "cli/EchoedText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,9 +14,10 @@ JsonBatchWriter::JsonBatchWriter(const std::vector<std::string>& carried) : carr
 
 void JsonBatchWriter::add(const BatchRow& row, const CaseResult& result)
 {
-    row_[QLatin1String("line")] = row.place.number;
+    row_[QLatin1String("line")] = row.place.line;
+    row_[QLatin1String("record")] = row.place.record;
     row_[QLatin1String("layout")] =
-        row.layout ? QJsonValue(QString::fromStdString(*row.layout)) : QJsonValue(QJsonValue::Null);
+        row.layout ? QJsonValue(QString::fromStdString(echoed(*row.layout))) : QJsonValue(QJsonValue::Null);
     row_.remove(QLatin1String("results"));
     row_.remove(QLatin1String("analysis"));
     row_.remove(QLatin1String("carried"));

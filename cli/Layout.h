@@ -30,7 +30,7 @@ struct LayoutSpec {
     std::vector<LayoutInput> inputs;      // in the order the help lists them
     std::vector<const char*> resultKeys;
     // One line per label with its captions; "{key}" stands for a result. A
-    // line whose result is absent is left out.
+    // line whose result is absent or blank is left out.
     std::vector<std::string> plainLines;
 };
 

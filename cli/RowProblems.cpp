@@ -1,5 +1,6 @@
 #include "cli/RowProblems.h"
 
+#include "cli/EchoedText.h"
 #include "cli/Layout.h"
 
 namespace natcomp {
@@ -18,9 +19,9 @@ std::string RowPlace::text() const
 {
     switch (kind) {
     case Kind::CsvLine:
-        return "第 " + std::to_string(number) + " 行：";
+        return "第 " + std::to_string(line) + " 行（第 " + std::to_string(record) + " 条记录）：";
     case Kind::JsonItem:
-        return "第 " + std::to_string(number) + " 项：";
+        return "第 " + std::to_string(record) + " 项：";
     case Kind::CommandLine:
         break;
     }
@@ -62,14 +63,14 @@ std::string problemText(const RowPlace& place, const CaseProblem& problem)
         break;
     }
     return place.text() + spacedBeforeHan(place.fieldText(problem.field)) + "应为 none、spatial 或 chart，不能是“" +
-           problem.text + "”";
+           echoed(problem.text) + "”";
 }
 
 std::string layoutProblemText(const RowPlace& place, const std::string& layout)
 {
     if (layout.empty())
         return place.text() + "缺少" + place.layoutText();
-    return place.text() + "未知布置“" + layout + "”，应为 " + layoutNames() + " 之一";
+    return place.text() + "未知布置“" + echoed(layout) + "”，应为 " + layoutNames() + " 之一";
 }
 
 }  // namespace natcomp

@@ -1,5 +1,6 @@
 #include "cli/RunCase.h"
 
+#include "cli/UnknownMaterial.h"
 #include "core/roads/LBendRoad.h"
 #include "core/roads/LoopChartRoad.h"
 #include "core/roads/Messages.h"
@@ -79,10 +80,10 @@ CaseResult runLoop(const Case& c, KeepCalculation keep)
     return result;
 }
 
-CaseResult runSpatial(const Case& c, const std::string& scratchPath, KeepCalculation keep)
+CaseResult runSpatial(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
 {
     SpatialInput input{c.text(Field::Tm),    c.text(Field::Ta),     c.text(Field::Dn), c.text(Field::Material),
-                       c.text(Field::Nodes), c.text(Field::Coords), scratchPath};
+                       c.text(Field::Nodes), c.text(Field::Coords), scratch.path,      scratch.usable};
     SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
         return caseMessage(r.message);
@@ -106,9 +107,8 @@ CaseResult runChart(const Case& c)
     return {{}, {{"elongation", std::move(figure)}}, std::nullopt, std::nullopt};
 }
 
-}  // namespace
-
-CaseResult runCase(const Case& c, const std::string& scratchPath, KeepCalculation keep)
+// The case through its screen's road, the screen's own messages.
+CaseResult runScreenRoad(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
 {
     switch (c.spec->layout) {
     case Layout::LBend:
@@ -118,11 +118,20 @@ CaseResult runCase(const Case& c, const std::string& scratchPath, KeepCalculatio
     case Layout::Loop:
         return runLoop(c, keep);
     case Layout::Spatial:
-        return runSpatial(c, scratchPath, keep);
+        return runSpatial(c, scratch, keep);
     case Layout::Chart:
         return runChart(c);
     }
     return caseMessage(messages::kDataWrong);
+}
+
+}  // namespace
+
+CaseResult runCase(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
+{
+    CaseResult result = runScreenRoad(c, scratch, keep);
+    result.message = namingUnknownMaterial(std::move(result.message), c.text(Field::Material));
+    return result;
 }
 
 }  // namespace natcomp

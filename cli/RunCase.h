@@ -2,17 +2,19 @@
 
 #include "cli/Case.h"
 #include "cli/CaseResult.h"
+#include "cli/ScratchPlace.h"
 
 #include <string>
 
 namespace natcomp {
 
 // Runs a case through the calculation road of its screen: the same checks
-// in the same order, the same messages, the same label texts. A spatial
-// case passes its coordinate text through the scratch file at scratchPath.
+// in the same order, the same messages, the same label texts, but for a
+// material that the lookup does not know, which is named as such ("未知材质：").
+// A spatial case passes its coordinate text through the scratch file.
 // The calculation behind the labels is kept in the result when asked for
 // (for the analysis and the sheet; a batch needs only the labels).
 enum class KeepCalculation { No, Yes };
-CaseResult runCase(const Case& c, const std::string& scratchPath, KeepCalculation keep = KeepCalculation::No);
+CaseResult runCase(const Case& c, const ScratchPlace& scratch, KeepCalculation keep = KeepCalculation::No);
 
 }  // namespace natcomp

@@ -3,6 +3,7 @@
 #include "cli/CalcCommand.h"
 #include "cli/CaseAnalysis.h"
 #include "cli/CommandOutput.h"
+#include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/RunCase.h"
 #include "cli/ScratchFile.h"
@@ -10,7 +11,6 @@
 #include "sheet/SheetOutput.h"
 
 #include <QDate>
-#include <QDir>
 
 namespace natcomp {
 
@@ -20,7 +20,7 @@ int runSheet(const CommandOptions& options)
     if (positional.size() < 2)
         return usageError(QStringLiteral("sheet 后面应为布置：lbend、zbend、loop 或 spatial"));
     if (positional.size() > 2)
-        return usageError(QStringLiteral("多余的参数“%1”").arg(positional[2]));
+        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[2])));
     for (const char* other : {"json", "format"})
         if (options.isSet(QLatin1String(other)))
             return usageError(QStringLiteral("选项 --%1 不用于 sheet").arg(QLatin1String(other)));
@@ -35,7 +35,7 @@ int runSheet(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    CaseResult result = runCase(c, scratch.path(), KeepCalculation::Yes);
+    CaseResult result = runCase(c, scratch.place(), KeepCalculation::Yes);
     const std::optional<Calculation> calculation = result.calculation;
     analyseCase(result, options.stressInput());
     if (!result.computed()) {
@@ -54,10 +54,9 @@ int runSheet(const CommandOptions& options)
         CommandOutput::error(sheet.problem + QLatin1Char('\n'));
         return kExitMessage;
     }
-    if (!exportPdf(sheet, path)) {
-        CommandOutput::error(QStringLiteral("natcomp: 无法写入 %1\n").arg(QDir::toNativeSeparators(path)));
-        return kExitUsage;
-    }
+    QString reason;
+    if (!exportPdf(sheet, path, &reason))
+        return outputFileError(path, reason.toStdString());
     return kExitComputed;
 }
 

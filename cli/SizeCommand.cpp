@@ -1,8 +1,10 @@
 #include "cli/SizeCommand.h"
 
 #include "cli/CommandOutput.h"
+#include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/Field.h"
+#include "cli/UnknownMaterial.h"
 #include "core/analysis/LoopSizing.h"
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
@@ -33,9 +35,9 @@ QString usageProblem(const CommandOptions& options)
     if (positional.size() < 2)
         return QStringLiteral("size 后面应为 loop");
     if (positional[1] != QLatin1String("loop"))
-        return QStringLiteral("size 只用于 loop，不用于“%1”").arg(positional[1]);
+        return QStringLiteral("size 只用于 loop，不用于“%1”").arg(echoed(positional[1]));
     if (positional.size() > 2)
-        return QStringLiteral("多余的参数“%1”").arg(positional[2]);
+        return QStringLiteral("多余的参数“%1”").arg(echoed(positional[2]));
     for (const char* other : {"output", "format"})
         if (options.isSet(QLatin1String(other)))
             return QStringLiteral("选项 --%1 不用于 size").arg(QLatin1String(other));
@@ -129,16 +131,19 @@ int runSize(const CommandOptions& options)
         sizing.message = messages::kAllowablesUnpaired;
     else
         sizing = sizeSquareLoop(input);
-    const QString message = QString::fromStdString(sizing.message);
+    const QString message = QString::fromStdString(namingUnknownMaterial(sizing.message, input.material));
+    bool written = true;
     if (options.json()) {
         const QJsonObject object = message.isEmpty() ? jsonObject(sizing)
                                                      : QJsonObject{{QLatin1String("message"), message}};
-        CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+        written = CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
     } else if (message.isEmpty()) {
-        CommandOutput::out(plainText(sizing));
+        written = CommandOutput::out(plainText(sizing));
     } else {
         CommandOutput::error(message + QLatin1Char('\n'));
     }
+    if (!written)
+        return kExitUsage;
     return message.isEmpty() ? kExitComputed : kExitMessage;
 }
 

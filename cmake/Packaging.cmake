@@ -37,13 +37,14 @@ set(CPACK_STRIP_FILES ON)
 # natcomp_<version>_<architecture>.deb, with the libraries it links found by
 # dpkg-shlibdeps (from dpkg-dev). The fonts are not linked but every caption
 # needs them: the font packages of scripts/install-deps.sh, which the
-# package check compares with these.
+# package check compares with these. Qt's own translations put the standard
+# dialogs and context menus into Chinese.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-arphic-ukai, fonts-arphic-uming, fonts-wqy-microhei, fonts-liberation2, fonts-dejavu-core")
+  "fonts-arphic-ukai, fonts-arphic-uming, fonts-wqy-microhei, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 
 # `package_source` packs the sources, never a build folder or the history.
 set(CPACK_SOURCE_GENERATOR TGZ)

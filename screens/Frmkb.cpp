@@ -4,6 +4,7 @@
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/SpatialRoad.h"
+#include "core/runtime/HomeFolder.h"
 #include "shell/DiagramView.h"
 #include "shell/Fonts.h"
 #include "shell/LongLines.h"
@@ -24,7 +25,8 @@ namespace natcomp {
 namespace {
 
 // The file the coordinate text passes through: in the program's own data
-// folder, which is created when missing.
+// folder, which is created when missing (where there is no home folder to
+// hold it, the check says so with this path).
 std::string scratchPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -126,7 +128,7 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
 SpatialInput Frmkb::input() const
 {
     return {textOf(txtjw), textOf(txthw), textOf(cbodn),     textOf(cbocz),
-            textOf(txtjs), txtxs->toPlainText().toStdString(), scratchPath()};
+            textOf(txtjs), txtxs->toPlainText().toStdString(), scratchPath(), dataFolderKnown()};
 }
 
 bool Frmkb::showsInputsOf(const Calculation& calculation) const

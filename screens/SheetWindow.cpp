@@ -158,6 +158,10 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long path never widens the window: it is cut, and told whole in the tooltip.
     lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    if (!settings_.keepable())
+        lblStatus->setText(QStringLiteral("设置文件 %1 不是普通文件：表头、许用应力和窗口大小不会保存")
+                               .arg(QDir::toNativeSeparators(settings_.path())));
+    lblStatus->setToolTip(lblStatus->text());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblStatus, 1);
     for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})
@@ -201,22 +205,22 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     resize(keptSize.isValid() ? keptSize : kPreferredSize);
 }
 
-void SheetWindow::follow(CalculatorWindow* source)
+bool SheetWindow::follow(CalculatorWindow* source)
 {
     if (source_ == source)
-        return;
+        return false;
     if (source_)
         disconnect(source_, nullptr, this, nullptr);
     source_ = source;
     txtLine->clear();  // a line number belongs to one sheet
     if (!source)
-        return;
+        return false;
     connect(source, &CalculatorWindow::calculated, this,
             [this](const Calculation& calculation) { showCalculation(calculation, source_); });
     connect(source, &CalculatorWindow::inputsEdited, this, &SheetWindow::sourceEdited);
     // Once gone, it takes no size: looked at after its destruction has ended.
     connect(source, &QObject::destroyed, this, &SheetWindow::refreshState, Qt::QueuedConnection);
-    placeBeside(source);
+    return true;
 }
 
 void SheetWindow::placeBeside(const CalculatorWindow* calculator)
@@ -252,6 +256,19 @@ void SheetWindow::placeBeside(const CalculatorWindow* calculator)
         const int rightOfResults = room.right() - results.right() - kGap;
         const int leftOfResults = results.left() - room.left() - kGap;
         const bool right = rightOfResults >= leftOfResults;
+        const int aboveResults = results.top() - room.top() - kGap;
+        const int belowResults = room.bottom() - results.bottom() - kGap;
+        const int leastHeight = minimumSizeHint().height() + extraHeight;
+        if (std::max(rightOfResults, leftOfResults) < least && std::max(aboveResults, belowResults) >= leastHeight) {
+            // Too narrow a screen on both sides of the results: above or below them.
+            const bool above = aboveResults >= belowResults;
+            const int w = std::min(wanted, room.width());
+            const int h = std::min(this->height() + extraHeight, above ? aboveResults : belowResults);
+            const int left = std::clamp(calculatorFrame.left(), room.left(), room.right() + 1 - w);
+            outer = QRect(left, above ? results.top() - kGap - h : results.bottom() + 1 + kGap, w, h);
+            setGeometry(outer.marginsRemoved(frame));
+            return;
+        }
         const int w = std::max(least, std::min(wanted, right ? rightOfResults : leftOfResults));
         outer = right ? beside(room, std::min(results.right() + 1 + kGap, room.right() + 1 - w), w)
                       : beside(room, results.left() - kGap - w, w);
@@ -265,7 +282,7 @@ void SheetWindow::placeBeside(const CalculatorWindow* calculator)
 void SheetWindow::showCalculation(const Calculation& calculation, CalculatorWindow* source)
 {
     calculation_.reset();  // no refresh while the fields are filled in
-    follow(source);
+    const bool newSource = follow(source);
     setWindowTitle(QStringLiteral("计算书 — ") + layoutName(calculation));
     // A calculation that follows one of the same pipe keeps what was typed
     // for it; another pipe takes what is kept for its material and temperatures.
@@ -294,6 +311,9 @@ void SheetWindow::showCalculation(const Calculation& calculation, CalculatorWind
     stale_ = false;
     staleCheck_.stop();
     refresh();
+    // Placed once the parts this calculation shows are in: they make the least size.
+    if (newSource)
+        placeBeside(source);
 }
 
 SheetHeader SheetWindow::header() const

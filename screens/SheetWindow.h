@@ -70,7 +70,7 @@ public:
     QPushButton* cmdPdf;
     QPushButton* cmdPrint;
     QPushButton* cmdCopy;
-    QLabel* lblStatus;
+    QLabel* lblStatus;  // beside the buttons: where the last export went, or that the settings cannot be kept
     QAction* exportAction;  // Ctrl+S
 
     // The texts of the pipe calculation that the allowables belong to.
@@ -85,7 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void follow(CalculatorWindow* source);
+    bool follow(CalculatorWindow* source);  // true when it is a calculator not followed before
     void placeBeside(const CalculatorWindow* calculator);
     void refresh();
     void refreshHeader();

@@ -3,8 +3,8 @@
 # checks what it ships: its control data and files are listed, every file it
 # must install is there, the desktop entry and the AppStream metainfo
 # validate as installed, the metainfo names the package's version, the
-# libraries the program links and the fonts it shows are among its
-# dependencies, and the packaged program starts. Needs what
+# libraries the program links, the fonts it shows and Qt's Chinese
+# translations are among its dependencies, and the packaged program starts. Needs what
 # scripts/install-deps.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,11 +40,11 @@ version=$(dpkg-deb --field "$deb" Version)
 grep -q "<release version=\"$version\"" "$root/$metainfo" ||
   fail "metainfo lists no release $version"
 
-# The libraries the program links, and the fonts that set-up installs for
-# its captions.
+# The libraries the program links, the fonts that set-up installs for its
+# captions, and Qt's own texts in Chinese.
 depends=$(dpkg-deb --field "$deb" Depends)
 fonts=$(grep -oE '\bfonts-[a-z0-9-]+' scripts/install-deps.sh)
-for package in libqt6widgets6 libqt6svg6 libstdc++6 $fonts; do
+for package in libqt6widgets6 libqt6svg6 libstdc++6 qt6-translations-l10n $fonts; do
   tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$package" ||
     fail "Depends lacks $package: $depends"
 done

@@ -6,6 +6,7 @@ packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei
           fonts-liberation2
           fonts-dejavu-core
+          qt6-translations-l10n
           dpkg-dev
           file
           desktop-file-utils

@@ -1,8 +1,9 @@
 #include "sheet/SheetOutput.h"
 
+#include "core/runtime/OutputFile.h"
 #include "sheet/SheetPages.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -67,22 +68,32 @@ bool renderSheet(const SheetContent& content, QPagedPaintDevice& device)
     return painter.end();
 }
 
-bool exportPdf(const SheetContent& content, const QString& path)
+bool exportPdf(const SheetContent& content, const QString& path, QString* reason)
 {
-    {
-        // Told apart here, before the writer would warn on the console.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
+    // Opened (or refused) first; the pages are made in memory and written
+    // as a whole, so that the file is the whole PDF or not there at all.
+    OutputFile file(path.toStdString());
+    if (file.isOpen()) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setResolution(kPdfResolution);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            writer.setTitle(content.title + QLatin1Char(' ') + content.subtitle);
+            writer.setCreator(QStringLiteral("natcomp"));
+            if (!renderSheet(content, writer)) {
+                if (reason)
+                    *reason = QStringLiteral("无法绘制计算书");
+                return false;
+            }
+        }
+        const QByteArray& bytes = pdf.data();
+        if (file.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) && file.commit())
+            return true;
     }
-    QPdfWriter writer(path);
-    writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(content.title + QLatin1Char(' ') + content.subtitle);
-    writer.setCreator(QStringLiteral("natcomp"));
-    if (renderSheet(content, writer))
-        return true;
-    QFile::remove(path);
+    if (reason)
+        *reason = QString::fromStdString(file.reason());
     return false;
 }
 

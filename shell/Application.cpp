@@ -2,6 +2,7 @@
 
 #include "shell/Fonts.h"
 #include "shell/ListAccessibility.h"
+#include "shell/Translations.h"
 
 namespace natcomp {
 
@@ -9,6 +10,7 @@ void prepareApplication()
 {
     installFaces();
     installListAccessibility();
+    installQtTranslations();
 }
 
 }  // namespace natcomp

@@ -193,8 +193,10 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
         nominalDiameter = answer.accepted;
     }
 
-    const Sizer sizer(l, middle ? std::nullopt : std::optional(l1), k, sizing.ratio.value,
-                      loopConditions(opening.material, d, s, k, tMedium, tAmbient), in.stress);
+    const PipeConditions pipe = loopConditions(opening.material, d, s, k, tMedium, tAmbient);
+    if (!sectionComputable(pipe.section))
+        return fail(messages::kNumberOutOfRange);
+    const Sizer sizer(l, middle ? std::nullopt : std::optional(l1), k, sizing.ratio.value, pipe, in.stress);
     const int fitting = sizer.largestFitting();
     if (fitting == 0)
         return fail(middle ? messages::kSizingDoesNotFit : messages::kSizingNoRoom);

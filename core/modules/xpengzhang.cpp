@@ -50,18 +50,34 @@ double interpolate(double t, double t1, double v1, double t2, double v2)
     return slope * (t - t1) + v1;
 }
 
+// The materials the lookup knows, with their tables, in the order the
+// tables are given.
+struct NamedTable {
+    const char* material;
+    const std::vector<MaterialRow>& (*rows)();
+};
+constexpr NamedTable kTables[] = {{"Q235-A", tableQ235A}, {"20", table20}, {"10", table10}};
+
 const std::vector<MaterialRow>* materialTable(const std::string& material)
 {
-    if (material == "Q235-A")
-        return &tableQ235A();
-    if (material == "20")
-        return &table20();
-    if (material == "10")
-        return &table10();
+    for (const NamedTable& table : kTables)
+        if (material == table.material)
+            return &table.rows();
     return nullptr;
 }
 
 }  // namespace
+
+const std::vector<std::string>& tableMaterials()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const NamedTable& table : kTables)
+            all.emplace_back(table.material);
+        return all;
+    }();
+    return names;
+}
 
 std::vector<MaterialRow> chaxishuRows(const Value& temperature, const std::string& material)
 {

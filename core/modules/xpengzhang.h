@@ -19,6 +19,10 @@ inline constexpr const char* kNoData = "未有数据";
 // material text neither output is written.
 void chaxishu(Value& coefficient, Value& modulus, Value temperature, std::string material);
 
+// The material texts the lookup knows, exactly as written: "Q235-A", "20",
+// "10".
+const std::vector<std::string>& tableMaterials();
+
 // One row of a material's table: the coefficient and the modulus at exactly
 // that temperature. The 20 °C row has no coefficient.
 struct MaterialRow {

@@ -30,6 +30,8 @@ LBendResult calculateLBend(const LBendInput& in)
 
     const PipeConditions pipe{
         material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
+    if (!sectionComputable(pipe.section))
+        return failure<LBendResult>(messages::kNumberOutOfRange);
     const Forces forces = ltuili(l1Single, l2Single, static_cast<float>(tMedium), static_cast<float>(tAmbient),
                                  material.modulus, pipe.section, material.alpha);
 

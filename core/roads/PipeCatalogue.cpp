@@ -45,6 +45,8 @@ bool pipeSizeValid(double outsideDiameter, double wallThickness)
     return outsideDiameter > 0 && wallThickness > 0 && 2 * wallThickness <= outsideDiameter;
 }
 
+bool sectionComputable(double section) { return section > 0 && std::isfinite(section); }
+
 double unitElongation(double tMedium, double tAmbient, double alpha)
 {
     return 1e-4 * alpha * (tMedium - tAmbient);

@@ -24,6 +24,12 @@ double pipeSection(double outsideDiameter, double wallThickness);
 // A pipe section that can be built: D > 0, 0 < s ≤ D / 2.
 bool pipeSizeValid(double outsideDiameter, double wallThickness);
 
+// Whether a section's second moment can carry the formulas: finite and
+// greater than zero. Of an absurd pipe (D from about 1e17 mm with a wall of a
+// few mm) D⁴ − d⁴ cancels to 0 in double precision; such a pipe is beyond
+// the range of the numbers ("数值超出范围"), not a pipe that pushes with 0.
+bool sectionComputable(double section);
+
 // Thermal elongation per metre of pipe (cm/m): 10^-4·α, times the rise.
 double unitElongation(double tMedium, double tAmbient, double alpha);
 

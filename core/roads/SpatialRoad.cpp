@@ -70,7 +70,8 @@ SpatialResult calculateSpatial(const SpatialInput& in)
     if (!(d > 0))
         return failure<SpatialResult>(messages::kDataWrong);
 
-    const auto text = writeLineAndReadBack(in.scratchPath, withCrLf(in.coordinates));
+    const auto text = in.scratchUsable ? writeLineAndReadBack(in.scratchPath, withCrLf(in.coordinates))
+                                       : std::optional<std::string>();
     if (!text)
         return failure<SpatialResult>(messages::kScratchFileFailed + in.scratchPath);
     const auto legs = readLegs(*text, count);

@@ -24,6 +24,9 @@ struct SpatialInput {
     std::string nodeCount;    // txtjs
     std::string coordinates;  // txtxs, its lines separated by "\n"
     std::string scratchPath;  // the scratch file, UTF-8
+    // False where the program has no folder for the scratch file (no home):
+    // the check then ends where it would write it, as when it cannot.
+    bool scratchUsable = true;
 };
 
 // Whether two sets of texts are the same, field by field.

@@ -61,12 +61,17 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     if (!lSingle || !l1Single || !bSingle || !hSingle || !tMediumSingle || !tAmbientSingle)
         return failure<SquareLoopResult>(messages::kNumberOutOfRange);
 
-    // In single precision, as the lengths are held.
+    // In single precision, as the lengths are held; a sum beyond that range
+    // is a number out of range, not a span too short.
     const float span = 2 * *l1Single + *bSingle;
+    if (!std::isfinite(span))
+        return failure<SquareLoopResult>(messages::kNumberOutOfRange);
     if (span > *lSingle)
         return failure<SquareLoopResult>(messages::kSpanWrong);
 
     const PipeConditions pipe = loopConditions(material, d, s, k, tMedium, tAmbient);
+    if (!sectionComputable(pipe.section))
+        return failure<SquareLoopResult>(messages::kNumberOutOfRange);
     const LoopSize size{*l1Single, *hSingle, *bSingle, *lSingle, k};
     const Forces forces = loopThrust(size, pipe);
     if (!showable(forces.fx))

@@ -38,6 +38,8 @@ ZBendResult calculateZBend(const ZBendInput& in)
 
     const PipeConditions pipe{
         material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
+    if (!sectionComputable(pipe.section))
+        return failure<ZBendResult>(messages::kNumberOutOfRange);
     const Forces forces = ztuili(l1Single, l2Single, l3Single, *span, static_cast<float>(tMedium),
                                  static_cast<float>(tAmbient), material.modulus, pipe.section, material.alpha);
     const auto limit =

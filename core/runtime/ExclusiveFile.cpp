@@ -1,5 +1,7 @@
 #include "core/runtime/ExclusiveFile.h"
 
+#include "core/runtime/SystemCall.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -11,21 +13,12 @@ namespace natcomp {
 
 namespace {
 
-// A system call repeated for as long as a signal interrupts it.
-template <class Call>
-auto unlessInterrupted(Call call)
-{
-    auto result = call();
-    while (result == -1 && errno == EINTR)
-        result = call();
-    return result;
-}
-
-// Whether the path names a regular file or nothing yet.
+// Whether the path names a regular file or nothing yet; a symbolic link
+// is neither, wherever it leads.
 bool isRegularOrMissing(const std::string& path)
 {
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0)
+    if (::lstat(path.c_str(), &status) == 0)
         return S_ISREG(status.st_mode);
     return errno == ENOENT;
 }
@@ -45,9 +38,12 @@ ExclusiveFile::ExclusiveFile(const std::string& path)
     // Not emptied on opening: only under the lock. O_NONBLOCK keeps the
     // open from waiting should something else have taken the file's place
     // since it was looked at; that is refused once open. (On a regular file
-    // the flag changes nothing.)
-    const int descriptor = unlessInterrupted(
-        [&] { return ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666); });
+    // the flag changes nothing.) O_NOFOLLOW refuses a link put there
+    // meanwhile, so that neither a file it names is written nor a missing
+    // one created.
+    const int descriptor = unlessInterrupted([&] {
+        return ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0666);
+    });
     if (descriptor < 0)
         return;
     if (!isRegular(descriptor) || unlessInterrupted([&] { return ::flock(descriptor, LOCK_EX); }) != 0) {

@@ -9,8 +9,8 @@ namespace natcomp {
 // (flock) until it goes: every other process or open file that locks it the
 // same way waits meanwhile. A missing file is created; its folder must exist.
 // Opening waits for nothing but the lock: anything at the path but a
-// regular file (a named pipe, a device, a folder) is refused, left
-// unopened where it is seen beforehand.
+// regular file (a named pipe, a device, a folder, a symbolic link wherever
+// it leads) is refused, left unopened where it is seen beforehand.
 class ExclusiveFile {
 public:
     explicit ExclusiveFile(const std::string& path);

@@ -53,9 +53,11 @@ QJsonObject results(std::initializer_list<std::pair<const char*, const char*>> t
     return object;
 }
 
-QJsonObject row(int line, const QJsonValue& layout, const char* message, const QJsonObject& shown = {})
+// A result row: where its record begins in the file and the record's
+// number (a CSV file's header is its first record).
+QJsonObject row(int line, int record, const QJsonValue& layout, const char* message, const QJsonObject& shown = {})
 {
-    QJsonObject object{{"line", line}, {"layout", layout}};
+    QJsonObject object{{"line", line}, {"record", record}, {"layout", layout}};
     if (message) {
         object.insert("message", QString::fromUtf8(message));
     } else {
@@ -84,17 +86,19 @@ const char kMixedCsv[] =
     "lbend,100,,4,6,,108,4,Q235-A,,\n"
     "chart,200,20,,,,,,Q235-A,,\n";
 
+// After the spatial row's cell over three lines, lines and records differ.
 const QJsonArray kMixedRows = {
-    row(2, "lbend", nullptr, kLBendResults),
-    row(3, "triangle", "第 3 行：未知布置“triangle”，应为 lbend、zbend、loop、spatial、chart 之一"),
-    row(4, QJsonValue::Null, "第 4 行：引号不成对或位置有误"),
-    row(5, "zbend", nullptr, results({{"fx", "46.65"}, {"fy", "21.19"}, {"l2max", "0.83"}, {"verdict", "合格"}})),
-    row(7, "lbend", "未有对应温度数据"),
-    row(8, "spatial", nullptr, results({{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
-    row(11, "lbend", "第 11 行：字段数与表头的 11 个不符"),
-    row(12, "loop", "第 12 行：缺少 l 列"),
-    row(13, "lbend", "数据有误"),
-    row(14, "chart", nullptr, results({{"elongation", "2.34"}})),
+    row(2, 2, "lbend", nullptr, kLBendResults),
+    row(3, 3, "triangle", "第 3 行（第 3 条记录）：未知布置“triangle”，应为 lbend、zbend、loop、spatial、chart 之一"),
+    row(4, 4, QJsonValue::Null, "第 4 行（第 4 条记录）：引号不成对或位置有误"),
+    row(5, 5, "zbend", nullptr, results({{"fx", "46.65"}, {"fy", "21.19"}, {"l2max", "0.83"}, {"verdict", "合格"}})),
+    row(7, 7, "lbend", "未有对应温度数据"),
+    row(8, 8, "spatial", nullptr,
+        results({{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
+    row(11, 9, "lbend", "第 11 行（第 9 条记录）：字段数与表头的 11 个不符"),
+    row(12, 10, "loop", "第 12 行（第 10 条记录）：缺少 l 列"),
+    row(13, 11, "lbend", "数据有误"),
+    row(14, 12, "chart", nullptr, results({{"elongation", "2.34"}})),
 };
 
 TEST_F(Batch, CsvWithBadRowsGivesEveryRowBackInOrder)
@@ -115,12 +119,12 @@ TEST_F(Batch, CsvResultsAreCsvRowsWithLineNumbers)
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.err, QString());
     EXPECT_EQ(finished.out.toStdString(),
-              "line,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+              "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
               "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
-              "2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力\r\n"
-              "3,zbend,,46.65,21.19,,合格,0.83,,,,,,54.37,,未校核应力\r\n"
-              "4,lbend,数据有误,,,,,,,,,,,,,\r\n"
-              "5,chart,,,,,,,,,,,2.34,,,\r\n");
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力\r\n"
+              "3,3,zbend,,46.65,21.19,,合格,0.83,,,,,,54.37,,未校核应力\r\n"
+              "4,4,lbend,数据有误,,,,,,,,,,,,,\r\n"
+              "5,5,chart,,,,,,,,,,,2.34,,,\r\n");
 }
 
 TEST_F(Batch, JsonWithBadItemsGivesEveryItemBackInOrder)
@@ -138,15 +142,15 @@ TEST_F(Batch, JsonWithBadItemsGivesEveryItemBackInOrder)
          "check": "spatial"}
     ])");
     const QJsonArray expected = {
-        row(1, "lbend", nullptr, kLBendResults),
-        row(2, QJsonValue::Null, "第 2 项：不是对象"),
-        row(3, "lbend", "第 3 项：未知的键“colour”"),
-        row(4, "lbend", nullptr, kLBendResults),
-        row(5, QJsonValue::Null, "第 5 项：缺少键 layout"),
-        row(6, "loop", nullptr,
+        row(2, 1, "lbend", nullptr, kLBendResults),
+        row(3, 2, QJsonValue::Null, "第 2 项：不是对象"),
+        row(4, 3, "lbend", "第 3 项：未知的键“colour”"),
+        row(5, 4, "lbend", nullptr, kLBendResults),
+        row(6, 5, QJsonValue::Null, "第 5 项：缺少键 layout"),
+        row(7, 6, "loop", nullptr,
             results({{"fx", "60.1904916072227"}, {"verdict", "补偿合格"}, {"note", "(注意：有限位支架)"}})),
-        row(7, "lbend", "第 7 项：键 tm 的值应为文本或数字"),
-        row(8, "loop", "第 8 项：缺少键 dn"),
+        row(9, 7, "lbend", "第 7 项：键 tm 的值应为文本或数字"),
+        row(10, 8, "loop", "第 8 项：缺少键 dn"),
     };
     // The output follows the input's kind.
     EXPECT_EQ(runJson({"batch", cases}, 1), expected);
@@ -164,11 +168,11 @@ TEST_F(Batch, ReadsWhatASpreadsheetSaves)
         "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
         ",,,,,,\r\n");
     EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
-              (QJsonArray{row(2, "spatial", nullptr,
+              (QJsonArray{row(2, 2, "spatial", nullptr,
                               results({{"r", "5.72"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
-                          row(3, "spatial", nullptr,
+                          row(3, 3, "spatial", nullptr,
                               results({{"r", "28.61"}, {"sign", ">"}, {"verdict", "自然补偿"}, {"remark", "不合格 "}})),
-                          row(9, "spatial", "未有对应温度数据")}));
+                          row(9, 4, "spatial", "未知材质：Q235\"A（可用：Q235-A、20、10）")}));
 }
 
 TEST_F(Batch, ReadsTabSeparatedRows)
@@ -176,7 +180,7 @@ TEST_F(Batch, ReadsTabSeparatedRows)
     const QString cases = natcomp.writeFile("cases.tsv",
                                             "layout\ttm\tl1\tl2\tod\twall\r\n"
                                             "lbend\t100\t4\t6\t108\t4\r\n");
-    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 0), QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 0), QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 TEST_F(Batch, WritesTheOutputFileItNames)
@@ -195,13 +199,13 @@ TEST_F(Batch, WritesTheOutputFileItNames)
     QFile csvFile(csv);
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(csvFile.readAll().toStdString(),
-              "\xEF\xBB\xBFline,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+              "\xEF\xBB\xBFline,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
               "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
-              "2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力\r\n");
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力\r\n");
     QFile jsonFile(json);
     ASSERT_TRUE(jsonFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(withoutAnalysis(QJsonDocument::fromJson(jsonFile.readAll()).array()),
-              QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+              QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 TEST_F(Batch, ReadsStandardInput)
@@ -210,7 +214,7 @@ TEST_F(Batch, ReadsStandardInput)
                                           "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(withoutAnalysis(QJsonDocument::fromJson(finished.outBytes).array()),
-              QJsonArray{row(2, "lbend", nullptr, kLBendResults)});
+              QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 // The stress check's columns: the largest stress, σA and the verdict in
@@ -231,15 +235,15 @@ TEST_F(Batch, StressColumnsCheckEachRow)
     const Finished finished = natcomp.run({"batch", cases});
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.out.toStdString(),
-              "line,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+              "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
               "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
-              "2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,187.50,应力合格\r\n"
-              "3,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,18.00,应力不合格\r\n"
-              "4,lbend,许用应力[σ]c必须大于0,,,,,,,,,,,,,\r\n"
-              "5,lbend,许用应力[σ]c与[σ]h须同时给出,,,,,,,,,,,,,\r\n"
-              "6,lbend,弯管半径R不能小于管道外径的一半,,,,,,,,,,,,,\r\n"
-              "7,lbend,,650847.05,-508.66,1.60,不合格,,,,,,,,187.50,未校核应力：臂长小于弯管所需长度\r\n"
-              "8,chart,,,,,,,,,,,2.34,,,\r\n");
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,187.50,应力合格\r\n"
+              "3,3,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,18.00,应力不合格\r\n"
+              "4,4,lbend,许用应力[σ]c必须大于0,,,,,,,,,,,,,\r\n"
+              "5,5,lbend,许用应力[σ]c与[σ]h须同时给出,,,,,,,,,,,,,\r\n"
+              "6,6,lbend,弯管半径R不能小于管道外径的一半,,,,,,,,,,,,,\r\n"
+              "7,7,lbend,,650847.05,-508.66,1.60,不合格,,,,,,,,187.50,未校核应力：臂长小于弯管所需长度\r\n"
+              "8,8,chart,,,,,,,,,,,2.34,,,\r\n");
 
     const QJsonArray rows = runJson({"batch", cases, "--format", "json"}, 1, true);
     const QJsonObject analysis = rows[0]["analysis"].toObject();
@@ -251,23 +255,24 @@ TEST_F(Batch, StressColumnsCheckEachRow)
     EXPECT_FALSE(rows[6].toObject().contains("analysis"));
 }
 
-// A column natcomp does not know comes back as it was, after the results.
+// A column natcomp does not know comes back as it was, after the results
+// (a text a spreadsheet would take for a formula marked as text).
 TEST_F(Batch, CarriesAColumnItDoesNotKnow)
 {
     const QString cases = natcomp.writeFile("cases.csv",
                                             "备注,layout,tm,l1,l2,od,wall\n"
                                             "\"支架 3, 北侧\",lbend,100,4,6,108,4\n"
-                                            ",lbend,abc,4,6,108,4\n");
+                                            "=1+2,lbend,abc,4,6,108,4\n");
     const Finished finished = natcomp.run({"batch", cases});
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.out.toStdString(),
-              "line,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+              "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
               "max_stress_mpa,allowable_mpa,stress_verdict,备注\r\n"
-              "2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力,\"支架 3, 北侧\"\r\n"
-              "3,lbend,数据有误,,,,,,,,,,,,,,\r\n");
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力,\"支架 3, 北侧\"\r\n"
+              "3,3,lbend,数据有误,,,,,,,,,,,,,,'=1+2\r\n");
     const QJsonArray rows = runJson({"batch", cases, "--format", "json"}, 1);
     EXPECT_EQ(rows[0]["carried"].toObject(), (QJsonObject{{QStringLiteral("备注"), QStringLiteral("支架 3, 北侧")}}));
-    EXPECT_EQ(rows[1]["carried"].toObject(), (QJsonObject{{QStringLiteral("备注"), QString()}}));
+    EXPECT_EQ(rows[1]["carried"].toObject(), (QJsonObject{{QStringLiteral("备注"), QStringLiteral("=1+2")}}));
 }
 
 struct FileCase {
@@ -311,6 +316,74 @@ TEST_F(Batch, UsageAndFileErrorsEndWithStatusTwo)
         EXPECT_EQ(finished.out, QString());
         EXPECT_TRUE(finished.err.startsWith("natcomp: ")) << finished.err.toStdString();
     }
+}
+
+// A text that a spreadsheet would take for a formula reaches the CSV
+// output marked as text; numbers stay numbers.
+TEST_F(Batch, CsvCellsThatReadAsFormulasAreMarkedAsText)
+{
+    const QString cases = natcomp.writeFile("cases.csv",
+                                            "layout,tm,l1,l2,od,wall\n"
+                                            "\"=HYPERLINK(\"\"http://example.invalid\"\",\"\"x\"\")\",100,4,6,108,4\n"
+                                            "@SUM(A1),100,4,6,108,4\n"
+                                            "+1+1,100,4,6,108,4\n"
+                                            "-2+3,100,4,6,108,4\n"
+                                            "lbend,100,4,6,108,4\n");
+    const Finished finished = natcomp.run({"batch", cases, "--format", "csv"});
+    EXPECT_EQ(finished.status, 1);
+    for (const char* row : {"\r\n2,2,\"'=HYPERLINK(\"\"http://example.invalid\"\",\"\"x\"\")\",", "\r\n3,3,'@SUM(A1),",
+                            "\r\n4,4,'+1+1,", "\r\n5,5,'-2+3,", "\r\n6,6,lbend,,26.49,-13.12,1.60,合格,"})
+        EXPECT_TRUE(finished.out.contains(QString::fromUtf8(row))) << row << "\n" << finished.out.toStdString();
+}
+
+// Texts from the file come back in messages and cells without their control
+// characters raw, and cut after 80 characters.
+TEST_F(Batch, EchoedTextsHaveTheirControlCharactersEscapedAndAreCut)
+{
+    const QString cases = natcomp.writeFile("cases.csv",
+                                            "layout,tm,l1,l2,od,wall\n"
+                                            "\x1b[2Jgone,100,4,6,108,4\n"
+                                            "\"\xc2\x9b" "31m\",100,4,6,108,4\n");
+    EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
+              (QJsonArray{row(2, 2, "\\x1B[2Jgone",
+                              "第 2 行（第 2 条记录）：未知布置“\\x1B[2Jgone”，应为 lbend、zbend、loop、spatial、chart 之一"),
+                          row(3, 3, "\\u009B31m",
+                              "第 3 行（第 3 条记录）：未知布置“\\u009B31m”，应为 lbend、zbend、loop、spatial、chart 之一")}));
+
+    const QString keys = natcomp.writeFile("keys.json", R"([{"layout": "lbend", "t\u0007m": "100"}])");
+    EXPECT_EQ(runJson({"batch", keys}, 1), QJsonArray{row(1, 1, "lbend", "第 1 项：未知的键“t\\x07m”")});
+
+    const QByteArray longName(10 * 1024 * 1024, 'x');
+    const QString header = natcomp.writeFile("header.csv", "layout," + longName + "," + longName + "\nlbend,1,1\n");
+    const Finished finished = natcomp.run({"batch", header});
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_EQ(finished.err, "natcomp: " + header + "：表头第 3 列重复了 " + QString(80, 'x') + "…\n");
+
+    const Finished usage = natcomp.run({"calc", "tri\x1b]0;title\x07"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(usage.err.contains("未知布置“tri\\x1B]0;title\\x07”")) << usage.err.toStdString();
+    EXPECT_FALSE(usage.err.contains('\x1b'));
+}
+
+// A key given twice leaves open which value is meant, as a column named
+// twice does.
+TEST_F(Batch, JsonObjectWithAKeyTwiceIsRefused)
+{
+    const QString cases = natcomp.writeFile(
+        "cases.json",
+        R"([{"layout": "lbend", "tm": "100", "l1": "4", "l2": "6", "od": "108", "wall": "4", "tm": "300"},)"
+        R"( {"layout": "lbend", "tm": "100", "l1": "4", "l2": "6", "od": "108", "wall": "4"},)"
+        "\n"
+        R"( {"layout": "lbend", "t\u006d": "100", "l1": "4", "l2": "6", "od": "108", "wall": "4", "tm": "300"},)"
+        "\n"
+        R"( {"layout": "lbend", "l1": {"a": 1, "a": 2}},)"
+        "\n"
+        R"( {"layout": "lbend", "layout": "zbend"}])");
+    EXPECT_EQ(runJson({"batch", cases}, 1),
+              (QJsonArray{row(1, 1, "lbend", "第 1 项：重复了键 tm"), row(1, 2, "lbend", nullptr, kLBendResults),
+                          row(2, 3, "lbend", "第 3 项：重复了键 tm"),
+                          row(3, 4, "lbend", "第 4 项：键 l1 的值应为文本或数字"),
+                          row(4, 5, "zbend", "第 5 项：重复了键 layout")}));
 }
 
 // Two batches at once, each with spatial cases of its own coordinates:

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlainCase{"lbend", kLBend, "Fx= 26.49 Kgf\nFy= -13.12 Kgf\n短臂长(m)：1.60\n合格\n"},
         PlainCase{"zbend", kZBend, "Fx= 46.65 Kgf\nFy= 21.19 Kgf\n自然补偿：合格\nl2max= 0.83 m\n"},
-        PlainCase{"loop", kLoop, "Fx= 60.1904916072227 Kgf\n未校核补偿！！\n \n"},
+        // The empty note (a blank) is left out.
+        PlainCase{"loop", kLoop, "Fx= 60.1904916072227 Kgf\n未校核补偿！！\n"},
         PlainCase{"loopSpatialCheck", kLoop + QStringList{"--check", "spatial", "--dn", "100"},
                   "Fx= 60.1904916072227 Kgf\n补偿合格\n(注意：有限位支架)\n"},
         PlainCase{"loopChart", kLoop + QStringList{"--check", "chart"}, "Fx= 60.1904916072227 Kgf\n参看表格\n"},
@@ -237,7 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"notANumber", with(kLBend, {"--l1", "abc"}), "数据有误"},
         MessageCase{"emptyText", with(kZBend, {"--ta", ""}), "数据有误"},
         MessageCase{"noTemperatureData", with(kLBend, {"--tm", "80"}), "未有对应温度数据"},
-        MessageCase{"unknownMaterial", with(kLBend, {"--material", "q235-a"}), "未有对应温度数据"},
+        // The screens say "未有对应温度数据"; the command line names the material.
+        MessageCase{"unknownMaterial", with(kLBend, {"--material", "q235-a"}), "未知材质：q235-a（可用：Q235-A、20、10）"},
+        MessageCase{"materialWithABlank", with(kLoop, {"--material", " 20"}), "未知材质： 20（可用：Q235-A、20、10）"},
+        MessageCase{"unknownMaterialOfTheChart", with(kChart, {"--material", "Q235"}), "未知材质：Q235（可用：Q235-A、20、10）"},
+        MessageCase{"unknownMaterialAfterTheNumbers", with(kSpatial, {"--material", "Q235", "--tm", "x"}), "数据有误"},
         MessageCase{"zeroArm", with(kZBend, {"--l2", "0"}), "长度数据有误"},
         MessageCase{"wallTooThick", with(kLBend, {"--wall", "60"}), "管道尺寸有误"},
         MessageCase{"mediumBelowAmbient", with(kLBend, {"--ta", "150"}), "介质温度低于环境温度"},

@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         LBendCase{"SmallestSingleArm", lbend("1e-45", "6"), "数值超出范围", "", "", "", ""},
         LBendCase{"PipeBeyondTheShownRange",
                   with(with(lbend("4", "6"), &LBendInput::diameter, "2e11"), &LBendInput::wall, "2e10"),
+                  "数值超出范围", "", "", "", ""},
+        // D⁴ − d⁴ cancels to 0: the section has no second moment to push with.
+        LBendCase{"SectionCancelsToZero",
+                  with(with(lbend("4", "6"), &LBendInput::diameter, "1e17"), &LBendInput::wall, "4"),
                   "数值超出范围", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

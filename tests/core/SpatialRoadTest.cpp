@@ -252,6 +252,39 @@ TEST_F(ScratchFolder, ThatIsNotARegularFileIsRefusedWithoutWaiting)
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
+// Where the program finds no home folder, the path it would use is told and
+// nothing is written there.
+TEST_F(ScratchFolder, ThatHasNoHomeIsToldWithThePathAndNotWritten)
+{
+    SpatialInput homeless = example();
+    homeless.scratchUsable = false;
+    EXPECT_EQ(calculateSpatial(homeless).message, "无法读写临时文件：" + path());
+    EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
+TEST_F(ScratchFolder, ThatIsASymbolicLinkIsRefusedAndWhatItNamesLeftAlone)
+{
+    // A link to a user's file would overwrite it with coordinates; a link
+    // that leads nowhere would create its target.
+    std::filesystem::create_directories(folder());
+    const std::filesystem::path usersFile = root() / "drawing.txt";
+    std::ofstream(usersFile) << "the user's own text";
+    const std::filesystem::path missing = root() / "created by the link.txt";
+    std::filesystem::create_symlink(usersFile, folder() / "my.txt");
+    std::filesystem::create_symlink(missing, folder() / "dangling.txt");
+    for (const char* name : {"my.txt", "dangling.txt"}) {
+        const std::string refused = (folder() / name).u8string();
+        EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, refused.c_str())).message,
+                  "无法读写临时文件：" + refused)
+            << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder() / name));
+    }
+    std::ifstream in(usersFile);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "the user's own text");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST_F(ScratchFolder, TwoProcessesAtOnceEachReadTheirOwnText)
 {
     // Two programs pass different lines through the same scratch file in a

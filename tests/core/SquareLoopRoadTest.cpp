@@ -96,31 +96,34 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"WallOverHalf", with(loop(), &L::wall, "54.01"), "管道尺寸有误"},
         LoopCase{"PipeSizeBeforeSpan", with(loop(), {{&L::diameter, "-108"}, {&L::l, "12"}}), "管道尺寸有误"},
         LoopCase{"BeyondSingleBeforeSpan", with(loop(), &L::l1, "4e38"), "数值超出范围"},
+        // Each within the single range, 2·L1 + B is not.
+        LoopCase{"SpanSumBeyondSingle", with(loop(), {{&L::l, "3e38"}, {&L::l1, "3e38"}}), "数值超出范围"},
+        LoopCase{"SectionCancelsToZero", with(loop(), {{&L::diameter, "1e17"}, {&L::wall, "4"}}), "数值超出范围"},
         LoopCase{"AmbientBeyondSingle", with(loop(), &L::ambient, "-1e39"), "数值超出范围"},
         LoopCase{"BeyondDouble", with(loop(), &L::l, "1e400"), "数值超出范围"},
         LoopCase{"ColdSpringOverflowsTheThrust", with(loop(), &L::coldSpring, "1e400"), "数值超出范围"},
         LoopCase{"VanishingHeight", with(loop(), &L::h, "1e-50"), "数值超出范围"},
         LoopCase{"SpanCheckBeforeTheThrust", with(loop(), {{&L::l, "12.9"}, {&L::h, "1e-50"}}), "L 数据有误"},
-        // A wall so thin that the section vanishes gives a zero thrust, while
-        // R for a nominal diameter up to D = 1e70 would overflow.
+        // A solid pipe as thin as a hair pushes with a thrust within the
+        // single range, while R for a nominal diameter up to D overflows it.
         LoopCase{"CriterionWouldOverflow",
                  with(loop(LoopOption::SpatialCheck),
-                      {{&L::h, "1e-30"}, {&L::coldSpring, "1e190"}, {&L::diameter, "1e70"}, {&L::wall, "1e-60"}}),
+                      {{&L::h, "1e-25"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}),
                  "数值超出范围"},
         LoopCase{"ItsThrustWithoutTheCheck",
-                 with(loop(), {{&L::h, "1e-30"}, {&L::coldSpring, "1e190"}, {&L::diameter, "1e70"}, {&L::wall, "1e-60"}}),
-                 "", "0", "未校核补偿！！", " "},
+                 with(loop(), {{&L::h, "1e-25"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}), "",
+                 "8.28534836497551E+24", "未校核补偿！！", " "},
         // Figures are shown up to the single range and refused beyond it.
         LoopCase{"ThrustJustWithinSingle", with(loop(), &L::h, "1e-18"), "", "2.98677629804418E+38", "未校核补偿！！",
                  " "},
         LoopCase{"ThrustBeyondSingle", with(loop(), &L::h, "9e-19"), "数值超出范围"},
         LoopCase{"ColdSpringBeyondTheShownRange", with(loop(), &L::coldSpring, "6e36"), "数值超出范围"},
-        // With the section lost to the wall, only R bounds the case: R for DN = D.
+        // The same pipe: R for DN = D just within the single range, and just beyond it.
         LoopCase{"CriterionWithinSingle",
-                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-17"}, {&L::diameter, "5e4"}, {&L::wall, "1e-16"}}),
-                 "", "0", " ", kUnset, true},
+                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1.2e-22"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}),
+                 "", "5.75371366292492E+18", " ", kUnset, true},
         LoopCase{"CriterionBeyondSingle",
-                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-17"}, {&L::diameter, "1e5"}, {&L::wall, "1e-16"}}),
+                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-22"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}),
                  "数值超出范围"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         refused("ThrustBeyondSingle", zbend("4", "1.2e-18", "6"), "数值超出范围"),
         refused("PipeBeyondTheShownRange",
                 with(with(zbend("4", "3", "6"), &ZBendInput::diameter, "1e12"), &ZBendInput::wall, "1e11"),
+                "数值超出范围"),
+        refused("SectionCancelsToZero",
+                with(with(zbend("4", "3", "6"), &ZBendInput::diameter, "1e17"), &ZBendInput::wall, "4"),
                 "数值超出范围")),
     [](const auto& info) { return std::string(info.param.name); });
 

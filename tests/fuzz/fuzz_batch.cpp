@@ -7,6 +7,7 @@
 #include "support/BatchFile.h"
 #include "support/BatchOutput.h"
 #include "support/Check.h"
+#include "support/Grammar.h"
 #include "support/Labels.h"
 #include "support/ScratchFolder.h"
 
@@ -45,6 +46,30 @@ bool isCaseMessage(const std::string& message)
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+// A text the output repeats as it stands: no control character, at most 80
+// characters (a longer one, or one with a control character, is cut or
+// escaped).
+bool repeatedAsItStands(const std::string& text)
+{
+    std::size_t characters = 0;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F)
+            return false;
+        characters += (c & 0xC0) != 0x80;
+    }
+    return characters <= 80;
+}
+
+// A layout cell as the output shows it: in CSV a text that a spreadsheet
+// would take for a formula (it begins with =, +, - or @ and is no number)
+// begins with an apostrophe.
+std::string shownLayout(const std::string& layout, bool csv)
+{
+    const bool formula = !layout.empty() && std::string("=+-@").find(layout[0]) != std::string::npos &&
+                         !grammarAccepts(layout);
+    return csv && formula ? "'" + layout : layout;
+}
 
 // A result text as its label shows it.
 bool isShownResult(const std::string& layout, const std::string& key, const std::string& text)
@@ -123,8 +148,11 @@ void checkRow(const OutputRow& row, bool csv, bool jsonInput, const Inputs& inpu
         FUZZ_CHECK(text.empty(), inputs);
     for (const auto& [key, text] : row.stress)
         FUZZ_CHECK(text.empty(), inputs);
-    const std::string place = "第 " + std::to_string(row.line) + (jsonInput ? " 项：" : " 行：");
-    FUZZ_CHECK(isCaseMessage(row.message) || startsWith(row.message, place), inputs);
+    const std::string place = jsonInput ? "第 " + std::to_string(row.record) + " 项："
+                                        : "第 " + std::to_string(row.line) + " 行（第 " + std::to_string(row.record) +
+                                              " 条记录）：";
+    FUZZ_CHECK(isCaseMessage(row.message) || startsWith(row.message, place) || startsWith(row.message, "未知材质："),
+               inputs);
 }
 
 }  // namespace
@@ -152,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BatchOptions options;
     options.format = csvOutput ? BatchFormat::Csv : BatchFormat::Json;
     options.byteOrderMark = output % 3 == 2;
-    options.scratchPath = scratchFolder().usable;
+    options.scratch = scratchFolder().usable;
     const BatchOutcome outcome = runBatch(file.bytes, options);
     if (!outcome.error.empty()) {
         FUZZ_CHECK(!known && outcome.status == 2 && outcome.output.isEmpty(), inputs);
@@ -167,11 +195,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const OutputRow& row = (*rows)[i];
         checkRow(row, csvOutput, jsonInput, inputs);
         allComputed = allComputed && row.message.empty();
-        // In order: JSON items one after the other, CSV records by the lines they begin on.
+        // In order: JSON items one after the other, CSV records by their
+        // numbers and the lines they begin on.
         if (jsonInput)
-            FUZZ_CHECK(row.line == static_cast<int>(i) + 1, inputs);
+            FUZZ_CHECK(row.record == static_cast<int>(i) + 1 && (i == 0 || row.line >= (*rows)[i - 1].line), inputs);
         else if (i > 0)
-            FUZZ_CHECK(row.line > (*rows)[i - 1].line, inputs);
+            FUZZ_CHECK(row.line > (*rows)[i - 1].line && row.record > (*rows)[i - 1].record, inputs);
+        if (!jsonInput)
+            FUZZ_CHECK(row.record <= row.line, inputs);
     }
     FUZZ_CHECK(outcome.status == (allComputed ? 0 : 1), inputs);
     if (!known)
@@ -182,11 +213,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < rows->size(); ++i) {
         const OutputRow& row = (*rows)[i];
         const ExpectedRow& expected = file.rows[i];
-        FUZZ_CHECK(row.line == expected.place, inputs);
-        if (!expected.layoutKnown)
+        FUZZ_CHECK(row.line == expected.line && row.record == expected.record, inputs);
+        if (!expected.layoutKnown || (expected.layout && !repeatedAsItStands(*expected.layout)))
             FUZZ_CHECK(row.layout.has_value(), inputs);
         else if (csvOutput)
-            FUZZ_CHECK(row.layout.value_or("") == expected.layout.value_or(""), inputs);
+            FUZZ_CHECK(row.layout.value_or("") == shownLayout(expected.layout.value_or(""), true), inputs);
         else
             FUZZ_CHECK(row.layout == expected.layout, inputs);
     }

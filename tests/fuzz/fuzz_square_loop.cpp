@@ -56,6 +56,8 @@ std::optional<std::string> expectedMessage(const SquareLoopInput& in)
     for (const std::string* text : {&in.l, &in.l1, &in.b, &in.h, &in.medium, &in.ambient})
         if (beyondSingle(strtodReading(*text)))
             return messages::kNumberOutOfRange;
+    if (!std::isfinite(spanOf(in)))
+        return messages::kNumberOutOfRange;
     if (spanOf(in) > static_cast<float>(l))
         return messages::kSpanWrong;
     return std::nullopt;

@@ -16,6 +16,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMenu>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 using namespace natcomp;
 
@@ -135,6 +138,18 @@ private slots:
     {
         deleteScreens();
         QApplication::clipboard()->clear();
+    }
+
+    // Qt's own texts (context menus, standard buttons, the file and print
+    // dialogs) are in Chinese like the program's.
+    void qtsOwnTextsAreChinese()
+    {
+        QLineEdit box;
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("撤消(&U)\tCtrl+Z"));
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     }
 
     void pasteOfNothingChangesNothing_data() { addCalculators(); }

@@ -1,4 +1,5 @@
 #include "app/Navigator.h"
+#include "common/FileSizeLimit.h"
 #include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/Frmkb.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -24,9 +26,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace natcomp;
 
@@ -226,6 +232,109 @@ private slots:
 
         QTest::mouseClick(s->cmdCopy, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), sheetCopy(s));
+    }
+
+    // A named pipe is refused at once (it would wait for a reader for
+    // ever); on a full disk (a file size limit stands in for one) the older
+    // file stays as it was.
+    void exportLeavesWhatItCannotWriteAsItWas()
+    {
+        calculatedLBend()->sheetAction()->trigger();
+        SheetWindow* s = sheet();
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath(QStringLiteral("pipe.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        {
+            ModalCatcher catcher;
+            QVERIFY(!s->exportTo(pipe));
+            QCOMPARE(catcher.texts(), QStringList{QStringLiteral("无法写入文件：") + pipe});
+        }
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        const QString older = folder.filePath(QStringLiteral("计算书.pdf"));
+        {
+            QFile file(older);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the older sheet");
+        }
+        bool exported = true;
+        QStringList texts;
+        {
+            ModalCatcher catcher;
+            {
+                const FileSizeLimit fullDisk(16384);
+                exported = s->exportTo(older);
+            }
+            texts = catcher.texts();
+        }
+        QVERIFY(!exported);
+        QCOMPARE(texts, QStringList{QStringLiteral("无法写入文件：") + older});
+        QFile file(older);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the older sheet"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("pipe.pdf"), QStringLiteral("计算书.pdf")}));
+    }
+
+    // The settings are natcomp's own, and the first time they take over
+    // what a user kept under the name of no organisation.
+    void settingsAreTheProgramsOwnAndTakeOverTheFormerOnes()
+    {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString own = config + QStringLiteral("/natcomp/natcomp.conf");
+        QFile::remove(own);
+        {
+            QSettings former(config + QStringLiteral("/Unknown Organization/natcomp.conf"), QSettings::IniFormat);
+            former.setValue(QStringLiteral("sheet/project"), QStringLiteral("旧工程"));
+            former.setValue(QStringLiteral("allowable/Q235-A/20"), QStringLiteral("137"));
+        }
+        calculatedLBend()->sheetAction()->trigger();
+        SheetWindow* s = sheet();
+        QCOMPARE(s->txtProject->text(), QStringLiteral("旧工程"));
+        QCOMPARE(s->txtAllowCold->text(), QStringLiteral("137"));
+        QCOMPARE(s->lblStatus->text(), QString());
+        commitText(s->txtAuthor, QStringLiteral("张工"));
+        const QSettings kept(own, QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("sheet/author")).toString(), QStringLiteral("张工"));
+        QCOMPARE(kept.value(QStringLiteral("sheet/project")).toString(), QStringLiteral("旧工程"));
+    }
+
+    // A settings path that is a named pipe, or a link to one, would freeze
+    // the window on reading and be replaced on writing: it is left alone,
+    // nothing is kept, and the sheet says so once.
+    void settingsThatAreNoFileAreLeftAlone()
+    {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString own = config + QStringLiteral("/natcomp/natcomp.conf");
+        const QString pipe = config + QStringLiteral("/natcomp/pipe");
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/natcomp")));
+        QFile::remove(own);
+        QCOMPARE(::mkfifo(QFile::encodeName(own).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const bool link : {false, true}) {
+            if (link) {
+                QFile::remove(own);
+                QVERIFY(QFile::link(pipe, own));
+            }
+            calculatedLBend()->sheetAction()->trigger();
+            SheetWindow* s = sheet();
+            QCOMPARE(s->lblStatus->text(), QStringLiteral("设置文件 %1 不是普通文件：表头、许用应力和窗口大小不会保存")
+                                               .arg(QDir::toNativeSeparators(own)));
+            QCOMPARE(s->txtProject->text(), QString());
+            commitText(s->txtProject, QStringLiteral("新工程"));
+            typeInto(s->txtAllowHot, "118");
+            s->close();
+            deleteScreens();
+            struct stat status {};
+            QCOMPARE(::lstat(QFile::encodeName(own).constData(), &status), 0);
+            QVERIFY(link ? S_ISLNK(status.st_mode) : S_ISFIFO(status.st_mode));
+            QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+        }
+        QFile::remove(own);
+        QFile::remove(pipe);
     }
 
     void everyCalculatorOffersItsSheet()

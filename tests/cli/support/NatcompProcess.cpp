@@ -18,7 +18,7 @@ QString NatcompProcess::writeFile(const QString& name, const QByteArray& bytes) 
     return path;
 }
 
-void NatcompProcess::start(QProcess& process, const QStringList& arguments) const
+void NatcompProcess::prepare(QProcess& process) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -28,7 +28,14 @@ void NatcompProcess::start(QProcess& process, const QStringList& arguments) cons
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home_.path());
-    process.start(QStringLiteral(NATCOMP_EXECUTABLE), arguments);
+}
+
+QString NatcompProcess::program() { return QStringLiteral(NATCOMP_EXECUTABLE); }
+
+void NatcompProcess::start(QProcess& process, const QStringList& arguments) const
+{
+    prepare(process);
+    process.start(program(), arguments);
 }
 
 Finished NatcompProcess::finish(QProcess& process)

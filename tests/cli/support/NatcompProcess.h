@@ -26,6 +26,11 @@ public:
     QString folder() const { return home_.path(); }
     QString writeFile(const QString& name, const QByteArray& bytes) const;
 
+    // Sets the process up as start() does (environment, folder), so that a
+    // test can change more before it starts the program itself.
+    void prepare(QProcess& process) const;
+    static QString program();
+
     // Starts the program; wait with finish().
     void start(QProcess& process, const QStringList& arguments) const;
     static Finished finish(QProcess& process);

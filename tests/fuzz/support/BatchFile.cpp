@@ -97,13 +97,15 @@ BatchFile csvBatchFile(FuzzedDataProvider& data)
     // before the header.
     const char delimiter = names.size() > 1 && data.ConsumeBool() ? '\t' : ',';
     int line = 1;
+    int number = 1;  // of the next record
     if (delimiter == ',')
-        for (int blank = data.ConsumeIntegralInRange(0, 2); blank > 0; --blank, ++line)
+        for (int blank = data.ConsumeIntegralInRange(0, 2); blank > 0; --blank, ++line, ++number)
             file.bytes += lineEnd;
     for (std::size_t i = 0; i < names.size(); ++i)
         file.bytes += (i ? std::string(1, delimiter) : "") + (data.ConsumeBool() ? " " + names[i] + " " : names[i]);
     file.bytes += lineEnd;
     ++line;
+    ++number;
 
     for (int records = data.ConsumeIntegralInRange(0, 6); records > 0; --records) {
         std::string layout;
@@ -119,8 +121,9 @@ BatchFile csvBatchFile(FuzzedDataProvider& data)
             record += (i ? std::string(1, delimiter) : "") + csvField(text, delimiter, data.ConsumeBool());
         }
         if (!blank)
-            file.rows.push_back({line, trimmed(layout)});
+            file.rows.push_back({line, number, trimmed(layout)});
         line += breaks;
+        ++number;
         const bool last = records == 1;
         if (!last || data.ConsumeBool()) {
             record += lineEnd;
@@ -140,12 +143,13 @@ BatchFile jsonBatchFile(FuzzedDataProvider& data)
     const int items = data.ConsumeIntegralInRange(0, 6);
     for (int item = 1; item <= items; ++item) {
         file.bytes += item > 1 ? ",\n " : "\n ";
+        // Each item on a line of its own, after the line of "[".
         if (data.ConsumeIntegralInRange(0, 7) == 0) {
             file.bytes += data.ConsumeBool() ? "[]" : "null";
-            file.rows.push_back({item, std::nullopt});
+            file.rows.push_back({item + 1, item, std::nullopt});
             continue;
         }
-        ExpectedRow row{item, std::nullopt};
+        ExpectedRow row{item + 1, item, std::nullopt};
         std::string object;
         for (const std::string& name : columnNames(data)) {
             if (name == "layout" && data.ConsumeIntegralInRange(0, 9) == 0)

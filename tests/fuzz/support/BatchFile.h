@@ -8,12 +8,14 @@
 
 namespace natcomp::fuzz {
 
-// A row the batch must return for a record of the file: where the record
-// stands (CSV: the line it begins on; JSON: its position from 1) and the
-// layout text it gives, as the reader trims it (nothing when it has none).
-// A layout given as a JSON number has a text of the reader's choosing.
+// A row the batch must return for a record of the file: the line it begins
+// on, its record number (CSV: counting every record from the first line,
+// blank ones and the header too; JSON: its position from 1) and the layout
+// text it gives, as the reader trims it (nothing when it has none). A layout
+// given as a JSON number has a text of the reader's choosing.
 struct ExpectedRow {
-    int place = 0;
+    int line = 0;
+    int record = 0;
     std::optional<std::string> layout;
     bool layoutKnown = true;
 };

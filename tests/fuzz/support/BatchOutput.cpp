@@ -85,7 +85,7 @@ std::optional<std::vector<OutputRow>> csvOutputRows(const QByteArray& output)
     const auto records = csvRecords(text);
     if (!records || records->empty())
         return std::nullopt;
-    std::vector<std::string> header = {"line", "layout", "message"};
+    std::vector<std::string> header = {"line", "record", "layout", "message"};
     header.insert(header.end(), resultKeys().begin(), resultKeys().end());
     header.insert(header.end(), stressKeys().begin(), stressKeys().end());
     // The columns carried through follow.
@@ -95,14 +95,16 @@ std::optional<std::vector<OutputRow>> csvOutputRows(const QByteArray& output)
     std::vector<OutputRow> rows;
     for (std::size_t r = 1; r < records->size(); ++r) {
         const std::vector<std::string>& fields = (*records)[r];
-        const std::optional<int> line = fields.size() == names.size() ? lineNumber(fields[0]) : std::nullopt;
-        if (!line)
+        const bool complete = fields.size() == names.size();
+        const std::optional<int> line = complete ? lineNumber(fields[0]) : std::nullopt;
+        const std::optional<int> record = complete ? lineNumber(fields[1]) : std::nullopt;
+        if (!line || !record)
             return std::nullopt;
-        OutputRow row{*line, fields[1], fields[2], {}, {}};
+        OutputRow row{*line, *record, fields[2], fields[3], {}, {}};
         for (std::size_t k = 0; k < resultKeys().size(); ++k)
-            row.results[resultKeys()[k]] = fields[3 + k];
+            row.results[resultKeys()[k]] = fields[4 + k];
         for (std::size_t k = 0; k < stressKeys().size(); ++k)
-            row.stress[stressKeys()[k]] = fields[3 + resultKeys().size() + k];
+            row.stress[stressKeys()[k]] = fields[4 + resultKeys().size() + k];
         rows.push_back(std::move(row));
     }
     return rows;
@@ -118,15 +120,16 @@ std::optional<std::vector<OutputRow>> jsonOutputRows(const QByteArray& output)
     for (const QJsonValue& item : document.array()) {
         const QJsonObject object = item.toObject();
         const QJsonValue line = object.value(QLatin1String("line"));
+        const QJsonValue record = object.value(QLatin1String("record"));
         const QJsonValue layout = object.value(QLatin1String("layout"));
         const QJsonValue message = object.value(QLatin1String("message"));
         const QJsonValue results = object.value(QLatin1String("results"));
         const bool computed = message.isNull() && results.isObject();
         const bool refused = message.isString() && !message.toString().isEmpty() && results.isUndefined();
-        if (!item.isObject() || !line.isDouble() || line.toInt() < 1 || !(layout.isString() || layout.isNull()) ||
-            !(computed || refused))
+        if (!item.isObject() || !line.isDouble() || line.toInt() < 1 || !record.isDouble() || record.toInt() < 1 ||
+            !(layout.isString() || layout.isNull()) || !(computed || refused))
             return std::nullopt;
-        OutputRow row{line.toInt(), std::nullopt, message.toString().toStdString(), {}, {}};
+        OutputRow row{line.toInt(), record.toInt(), std::nullopt, message.toString().toStdString(), {}, {}};
         if (layout.isString())
             row.layout = layout.toString().toStdString();
         const QJsonObject shown = results.toObject();
