@@ -78,6 +78,8 @@ int runBatchCommand(const CommandOptions& options)
     if (const std::vector<Field> given = options.fieldsGiven(); !given.empty())
         return usageError(
             QStringLiteral("batch 不用选项 --%1：算例的文本取自文件").arg(QString::fromUtf8(fieldName(given.front()))));
+    if (const QString option = options.firstStressOption(); !option.isEmpty())
+        return usageError(QStringLiteral("batch 不用选项 %1：应力校核的数值取自文件的列").arg(option));
     if (options.json())
         return usageError(QStringLiteral("batch 用 --format json 输出 JSON"));
     if (options.isSet(QStringLiteral("format")) && !formatNamed(options.value(QStringLiteral("format"))))

@@ -30,9 +30,13 @@ CaseResult runLBend(const Case& c, KeepCalculation keep)
     LBendResult r = calculateLBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {{}, {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}}, keptIf(keep, [&] {
-                return LBendCalculation{std::move(input), std::move(r)};
-            })};
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
+            keptIf(keep,
+                   [&] {
+                       return LBendCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
 }
 
 CaseResult runZBend(const Case& c, KeepCalculation keep)
@@ -42,9 +46,13 @@ CaseResult runZBend(const Case& c, KeepCalculation keep)
     ZBendResult r = calculateZBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {{}, {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}}, keptIf(keep, [&] {
-                return ZBendCalculation{std::move(input), std::move(r)};
-            })};
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
+            keptIf(keep,
+                   [&] {
+                       return ZBendCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
@@ -80,7 +88,7 @@ CaseResult runLoop(const Case& c, KeepCalculation keep)
         verdict = calculation.compensation->verdict;
         note = calculation.compensation->note;
     }
-    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt};
+    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt, std::nullopt};
     if (note)
         result.results.emplace_back("note", *note);
     result.calculation = keptIf(keep, [&] { return std::move(calculation); });
@@ -94,10 +102,13 @@ CaseResult runSpatial(const Case& c, const ScratchPlace& scratch, KeepCalculatio
     SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
         return caseMessage(r.message);
-    return {
-        {}, {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}}, keptIf(keep, [&] {
-            return SpatialCalculation{std::move(input), std::move(r)};
-        })};
+    return {{},
+            {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
+            keptIf(keep,
+                   [&] {
+                       return SpatialCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
@@ -112,7 +123,7 @@ CaseResult runChart(const Case& c)
         chartElongationText({c.text(Field::Tm), c.text(Field::Material), c.text(Field::Ta), c.text(Field::K)});
     if (!isNumericText(figure))
         return caseMessage(std::move(figure));
-    return {{}, {{"elongation", std::move(figure)}}, std::nullopt};
+    return {{}, {{"elongation", std::move(figure)}}, std::nullopt, std::nullopt};
 }
 
 // The case through its screen's road, the screen's own messages.

@@ -73,13 +73,27 @@ Form3::Form3() : CalculatorWindow(QStringLiteral("L型补偿推力(弹性力)近
     setTabOrder(cbocz1, Command1);
     setTabOrder(Command1, Command2);
     placeSheetLink(Frame4, {22, 70, 192, 22});
+    watchInputs({txtjw1, txthw1, txtl1, txtl2, cbowj1, cbobh1, cbocz1});
     txtjw1->setFocus();
 }
 
+LBendInput Form3::input() const
+{
+    return {textOf(txtjw1), textOf(txthw1), textOf(txtl1), textOf(txtl2),
+            textOf(cbowj1), textOf(cbobh1), textOf(cbocz1)};
+}
+
+bool Form3::showsInputsOf(const Calculation& calculation) const
+{
+    const auto* c = std::get_if<LBendCalculation>(&calculation);
+    return c && c->input == input();
+}
+
+QRect Form3::resultsArea() const { return Frame3->geometry(); }
+
 void Form3::calculate()
 {
-    const LBendInput input{textOf(txtjw1), textOf(txthw1), textOf(txtl1), textOf(txtl2),
-                           textOf(cbowj1), textOf(cbobh1), textOf(cbocz1)};
+    const LBendInput input = this->input();
     const LBendResult result = calculateLBend(input);
     if (reportFailure(result.message))
         return;

@@ -79,13 +79,27 @@ Form4::Form4() : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近
     setTabOrder(txthw, Command1);
     setTabOrder(Command1, Command2);
     placeSheetLink(Frame4, {150, 23, 123, 22});
+    watchInputs({txtl1, txtl2, txtl3, cbowj2, cbobh2, cbocz2, txtjw, txthw});
     txtl1->setFocus();
 }
 
+ZBendInput Form4::input() const
+{
+    return {textOf(txtl1),  textOf(txtl2),  textOf(txtl3), textOf(cbowj2),
+            textOf(cbobh2), textOf(cbocz2), textOf(txtjw), textOf(txthw)};
+}
+
+bool Form4::showsInputsOf(const Calculation& calculation) const
+{
+    const auto* c = std::get_if<ZBendCalculation>(&calculation);
+    return c && c->input == input();
+}
+
+QRect Form4::resultsArea() const { return Frame2->geometry(); }
+
 void Form4::calculate()
 {
-    const ZBendInput input{textOf(txtl1),  textOf(txtl2),  textOf(txtl3), textOf(cbowj2),
-                           textOf(cbobh2), textOf(cbocz2), textOf(txtjw), textOf(txthw)};
+    const ZBendInput input = this->input();
     const ZBendResult result = calculateZBend(input);
     if (reportFailure(result.message))
         return;

@@ -120,14 +120,28 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     setTabOrder(txtxs, Command1);
     setTabOrder(Command1, Command2);
     placeSheetLink(Frame6, {22, 98, 192, 24});
+    watchInputs({txtjw, txthw, cbodn, cbocz, txtjs, txtxs});
     txtjw->setFocus();
 }
 
+SpatialInput Frmkb::input() const
+{
+    return {textOf(txtjw), textOf(txthw),    textOf(cbodn),
+            textOf(cbocz), textOf(txtjs),    txtxs->toPlainText().toStdString(),
+            scratchPath(), dataFolderKnown()};
+}
+
+bool Frmkb::showsInputsOf(const Calculation& calculation) const
+{
+    const auto* c = std::get_if<SpatialCalculation>(&calculation);
+    return c && c->input == input();
+}
+
+QRect Frmkb::resultsArea() const { return Frame5->geometry(); }
+
 void Frmkb::calculate()
 {
-    SpatialInput input{textOf(txtjw), textOf(txthw),    textOf(cbodn),
-                       textOf(cbocz), textOf(txtjs),    txtxs->toPlainText().toStdString(),
-                       scratchPath(), dataFolderKnown()};
+    SpatialInput input = this->input();
     SpatialResult result = calculateSpatial(input);
     if (reportFailure(result.message))
         return;

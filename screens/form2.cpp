@@ -104,8 +104,17 @@ form2::form2() : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性�
     for (int i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     placeSheetLink(this, {8, 510, 118, 24});
+    watchInputs({txtl, txtl1, txtb, txth, txtlj, txtjw, txthw, cbowj, cbobh, cbocz, Option1, Option2, Option3});
     cbowj->setFocus();
 }
+
+bool form2::showsInputsOf(const Calculation& calculation) const
+{
+    const auto* c = std::get_if<SquareLoopCalculation>(&calculation);
+    return c && c->input == input();
+}
+
+QRect form2::resultsArea() const { return Frame4->geometry(); }
 
 int form2::pictureBand() const { return Frame2->y(); }
 

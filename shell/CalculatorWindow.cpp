@@ -3,8 +3,12 @@
 #include "shell/Dialogs.h"
 #include "shell/Fonts.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace natcomp {
@@ -63,6 +67,21 @@ void CalculatorWindow::offerSheet(Calculation calculation)
 {
     lastCalculation_ = std::move(calculation);
     sheetAction_->setEnabled(true);
+    emit calculated(*lastCalculation_);
+}
+
+void CalculatorWindow::watchInputs(const QList<QWidget*>& inputs)
+{
+    for (QWidget* input : inputs) {
+        if (auto* box = qobject_cast<QLineEdit*>(input))
+            connect(box, &QLineEdit::textChanged, this, &CalculatorWindow::inputsEdited);
+        else if (auto* list = qobject_cast<QComboBox*>(input))
+            connect(list, &QComboBox::currentTextChanged, this, &CalculatorWindow::inputsEdited);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(input))
+            connect(text, &QPlainTextEdit::textChanged, this, &CalculatorWindow::inputsEdited);
+        else if (auto* option = qobject_cast<QAbstractButton*>(input))
+            connect(option, &QAbstractButton::toggled, this, &CalculatorWindow::inputsEdited);
+    }
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event)

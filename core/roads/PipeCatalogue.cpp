@@ -56,7 +56,7 @@ std::optional<MaterialProperties> lookUpMaterial(const std::string& temperature,
     chaxishu(alpha, modulus, temperature, material);
     if (!isNumeric(alpha) || !isNumeric(modulus))
         return std::nullopt;
-    return MaterialProperties{toDouble(alpha), toDouble(modulus)};
+    return MaterialProperties{toDouble(alpha), toDouble(modulus), material};
 }
 
 }  // namespace natcomp

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace natcomp {
 
@@ -24,6 +25,14 @@ struct SquareLoopInput {
     std::string material;    // cbocz
     LoopOption option = LoopOption::NotChecked;
 };
+
+// Whether two sets of texts are the same, field by field.
+inline bool operator==(const SquareLoopInput& a, const SquareLoopInput& b)
+{
+    return std::tie(a.l, a.l1, a.b, a.h, a.coldSpring, a.medium, a.ambient, a.diameter, a.wall, a.material, a.option) ==
+           std::tie(b.l, b.l1, b.b, b.h, b.coldSpring, b.medium, b.ambient, b.diameter, b.wall, b.material, b.option);
+}
+inline bool operator!=(const SquareLoopInput& a, const SquareLoopInput& b) { return !(a == b); }
 
 // The text the cold-spring coefficient starts with.
 inline constexpr const char* kInitialColdSpring = "1";
@@ -84,7 +93,11 @@ inline constexpr const char* kNominalDiameterDefault = "20";
 
 NominalDiameterAnswer judgeNominalDiameter(const std::optional<std::string>& entry, double outsideDiameter);
 
-// The spatial compensation criterion applied to the loop: R = DN × Y / 4 / H².
+// The spatial compensation criterion's figure of the loop: R = DN × Y / 4 / H²,
+// formed in that order.
+double compensationFigure(const CompensationCheck& check, double nominalDiameter);
+
+// The spatial compensation criterion applied to the loop.
 struct CompensationVerdict {
     std::string verdict;  // lblew
     std::string note;     // lblmy

@@ -52,6 +52,9 @@ ZBendResult calculateZBend(const ZBendInput& in)
     result.l1 = l1Single;
     result.l2 = l2Single;
     result.l3 = l3Single;
+    result.span = *span;
+    result.ratio = *ratio;
+    result.limitValue = *limit;
     result.fx = formatFixed2(forces.fx);
     result.fy = formatFixed2(forces.fy);
     result.limit = formatFixed2(*limit);

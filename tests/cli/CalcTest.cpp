@@ -146,10 +146,12 @@ TEST_F(Calc, JsonCarriesTheMomentsAndTheStressCheckOfTheLBendExample)
 
     const QJsonArray points = analysis.value("points").toArray();
     ASSERT_EQ(points.size(), 3);
+    // The stress range's moments: the screen's thrust gives 61.17, −44.80
+    // and 33.89 kgf·m with E at 100 °C; the range takes E at 20 °C.
     const struct {
         const char* name;
         double x, y, moment;
-    } expected[] = {{"A", 0, 4, 61.17}, {"C1", 0, 0, -44.80}, {"B", 6, 0, 33.89}};
+    } expected[] = {{"A", 0, 4, 62.98}, {"C1", 0, 0, -46.12}, {"B", 6, 0, 34.89}};
     for (int i = 0; i < 3; ++i) {
         const QJsonObject p = points[i].toObject();
         EXPECT_EQ(p.value("name").toString(), QString::fromLatin1(expected[i].name));
@@ -158,7 +160,7 @@ TEST_F(Calc, JsonCarriesTheMomentsAndTheStressCheckOfTheLBendExample)
         EXPECT_NEAR(p.value("moment_kgfm").toDouble(), expected[i].moment, 0.005);
     }
     // Unrounded numbers; the bend's factor at the corner only.
-    EXPECT_NE(points[0].toObject().value("moment_kgfm").toDouble(), 61.17);
+    EXPECT_NE(points[0].toObject().value("moment_kgfm").toDouble(), 62.98);
     EXPECT_EQ(points[0].toObject().value("sif").toDouble(), 1);
     EXPECT_NEAR(points[1].toObject().value("sif").toDouble(), 2.3327, 1e-4);
     EXPECT_EQ(analysis.value("max_stress_mpa").toDouble(), points[1].toObject().value("stress_mpa").toDouble());
@@ -187,8 +189,10 @@ TEST_F(Calc, JsonAnalysisRunsFromAToBForEveryPlaneLayoutOnly)
         return route;
     };
     EXPECT_EQ(names(kZBend), (QStringList{"A", "C1", "C2", "B"}));
+    // Inside its 20 m span the loop is held at its guides G1 and G2.
     EXPECT_EQ(names(kLoop + QStringList{"--check", "spatial", "--dn", "100"}),
-              (QStringList{"A", "C1", "C2", "C3", "C4", "B"}));
+              (QStringList{"G1", "C1", "C2", "C3", "C4", "G2"}));
+    EXPECT_EQ(names(with(kLoop, {"--l", "13"})), (QStringList{"A", "C1", "C2", "C3", "C4", "B"}));
     EXPECT_FALSE(natcomp.runJson(kSpatial + QStringList{"--json"}).contains("analysis"));
     EXPECT_FALSE(natcomp.runJson(kChart + QStringList{"--json"}).contains("analysis"));
     EXPECT_FALSE(natcomp.runJson(with(kLBend, {"--l1", "abc"}) + QStringList{"--json"}).contains("analysis"));
@@ -308,12 +312,81 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"stressOptionWithoutJson", kLBend + QStringList{"--allow-cold", "125"}, "--allow-cold"},
         UsageCase{"stressOptionOnSpatial", kSpatial + QStringList{"--json", "--radius", "300"}, "--radius"},
         UsageCase{"stressOptionOnChart", kChart + QStringList{"--json", "--cycles", "100"}, "--cycles"},
-        UsageCase{"radiusBelowHalfTheDiameter", kLBend + QStringList{"--json", "--radius", "53"},
-                  "弯管半径R不能小于管道外径的一半"},
-        UsageCase{"allowableNotANumber", kLoop + QStringList{"--json", "--allow-hot", "x"}, "许用应力[σ]h数据有误"}),
+        UsageCase{"stressOptionWithoutValue", kLBend + QStringList{"--json", "--radius"}, "--radius"},
+        UsageCase{"sheetOptionOnCalc", kLBend + QStringList{"--json", "--project", "x"}, "--project"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
+// A stress option given but impossible ends the case in its message: exit
+// status 1 and {"message"}, as any case that ends in a message.
+
+struct StressOptionCase {
+    const char* name;
+    QStringList arguments;
+    const char* message;
+};
+
+void PrintTo(const StressOptionCase& c, std::ostream* os) { *os << c.name; }
+
+class StressOptionMessages : public Calc, public ::testing::WithParamInterface<StressOptionCase> {};
+
+TEST_P(StressOptionMessages, EndTheCaseInTheirMessage)
+{
+    int status = -1;
+    const QJsonObject object = natcomp.runJson(GetParam().arguments + QStringList{"--json"}, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(object.value("message").toString(), QString::fromUtf8(GetParam().message));
+    EXPECT_FALSE(object.contains("results"));
+    EXPECT_FALSE(object.contains("analysis"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StressOptionMessages,
+    ::testing::Values(
+        StressOptionCase{"radiusBelowHalfTheDiameter", with(kLBend, {"--radius", "53"}),
+                         "弯管半径R不能小于管道外径的一半"},
+        StressOptionCase{"radiusZero", with(kLBend, {"--radius", "0"}), "弯管半径R必须大于0"},
+        StressOptionCase{"cyclesNegative", with(kZBend, {"--cycles", "-1"}), "循环次数N必须大于0"},
+        StressOptionCase{"allowableNegative", with(kLBend, {"--allow-cold", "-125", "--allow-hot", "125"}),
+                         "许用应力[σ]c必须大于0"},
+        StressOptionCase{"allowableNotANumber", with(kLoop, {"--allow-cold", "125", "--allow-hot", "x"}),
+                         "许用应力[σ]h数据有误"},
+        StressOptionCase{"oneAllowableAlone", with(kLoop, {"--allow-hot", "125"}), "许用应力[σ]c与[σ]h须同时给出"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Calc, JsonGivesTheAnchorsReactionsAndTheColdSpringsBounds)
+{
+    // The L-bend: the pipe pushes B along the screen's thrust, A the other
+    // way; the moments are those of the thrust about each anchor.
+    const QJsonArray anchors = natcomp.runJson(kLBend + QStringList{"--json"}).value("analysis")["anchors"].toArray();
+    ASSERT_EQ(anchors.size(), 2);
+    const QJsonObject a = anchors[0].toObject();
+    const QJsonObject b = anchors[1].toObject();
+    EXPECT_EQ(a.keys(), (QStringList{"case", "fx_kgf", "fy_kgf", "m_kgfm", "name"}));
+    EXPECT_EQ(a["name"].toString(), "A");
+    EXPECT_EQ(a["case"].toString(), "operating");
+    EXPECT_NEAR(b["fx_kgf"].toDouble(), 26.49, 0.005);
+    EXPECT_NEAR(b["fy_kgf"].toDouble(), -13.12, 0.005);
+    EXPECT_NEAR(b["m_kgfm"].toDouble(), 33.89, 0.005);
+    EXPECT_NEAR(a["fx_kgf"].toDouble(), -26.49, 0.005);
+    EXPECT_NEAR(a["m_kgfm"].toDouble(), -61.17, 0.005);
+
+    // A cold spring of a half: two thirds of it at operation, half of the
+    // range with E at 20 °C the other way at installation.
+    const QJsonArray sprung =
+        natcomp.runJson(with(kLoop, {"--k", "0.5"}) + QStringList{"--json"}).value("analysis")["anchors"].toArray();
+    ASSERT_EQ(sprung.size(), 4);
+    EXPECT_EQ(sprung[2]["case"].toString(), "installation");
+    EXPECT_NEAR(sprung[1]["fx_kgf"].toDouble(), 60.19049 * 2 / 3, 1e-3);
+    EXPECT_NEAR(sprung[3]["fx_kgf"].toDouble(), -60.19049 / 2 * 2.058 / 1.999, 1e-3);
+
+    int status = -1;
+    const QJsonObject beyond = natcomp.runJson(with(kLoop, {"--k", "1.5"}) + QStringList{"--json"}, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(beyond.value("message").isNull());  // the screen's own thrust stands
+    EXPECT_EQ(beyond.value("analysis").toObject(),
+              (QJsonObject{{"message", QStringLiteral("冷紧系数应在 0 至 1 之间")}}));
+}
 
 TEST_F(Calc, OptionsTakeSignedValuesAndTheirTextAsTyped)
 {

@@ -150,6 +150,8 @@ void checkRow(const OutputRow& row, bool csv, bool jsonInput, const Inputs& inpu
     }
     for (const auto& [key, text] : row.results)
         FUZZ_CHECK(text.empty(), inputs);
+    for (const auto& [key, text] : row.stress)
+        FUZZ_CHECK(text.empty(), inputs);
     const std::string place =
         jsonInput ? "第 " + std::to_string(row.record) + " 项："
                   : "第 " + std::to_string(row.line) + " 行（第 " + std::to_string(row.record) + " 条记录）：";
