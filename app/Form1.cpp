@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 
-#include "shell/Fonts.h"
 #include "app/Navigator.h"
+#include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
 #include <QFrame>

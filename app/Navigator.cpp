@@ -29,8 +29,6 @@ QWidget* Navigator::show(Screen screen)
         }
         return create(screen);
     });
-    if (screen == Screen::SquareLoop)
-        offerLoopSize();
     return window;
 }
 
@@ -46,7 +44,8 @@ QWidget* Navigator::find(Screen screen) const { return registry_.find(static_cas
 
 QWidget* Navigator::showChart(const ChartInput& input, form2* beside)
 {
-    return registry_.show(static_cast<int>(Screen::Chart), [&] { return new frmtb(input, beside, beside->pictureBand()); });
+    return registry_.show(static_cast<int>(Screen::Chart),
+                          [&] { return new frmtb(input, beside, beside->pictureBand()); });
 }
 
 namespace {
@@ -83,30 +82,19 @@ void Navigator::prepare(Screen screen)
     ready_->winId();  // its window on the display, not yet shown
 }
 
-QWidget* Navigator::showSheet(const Calculation& calculation)
+QWidget* Navigator::showSheet(const Calculation& calculation, CalculatorWindow* calculator)
 {
-    auto* sheet = static_cast<SheetWindow*>(registry_.show(static_cast<int>(Screen::Sheet), [this] {
+    // A new window is placed and filled before it first shows.
+    bool created = false;
+    auto* sheet = static_cast<SheetWindow*>(registry_.show(static_cast<int>(Screen::Sheet), [&] {
+        created = true;
         auto* window = new SheetWindow;
-        QObject::connect(window, &SheetWindow::loopSizeChosen, window,
-                         [this](const QString& h, const QString& b) { giveLoopSize(h, b); });
+        window->showCalculation(calculation, calculator);
         return window;
     }));
-    if (sheet)
-        sheet->showCalculation(calculation);
-    offerLoopSize();
+    if (sheet && !created)
+        sheet->showCalculation(calculation, calculator);
     return sheet;
-}
-
-void Navigator::offerLoopSize() const
-{
-    if (auto* sheet = static_cast<SheetWindow*>(find(Screen::Sheet)))
-        sheet->setLoopScreenOpen(find(Screen::SquareLoop) != nullptr);
-}
-
-void Navigator::giveLoopSize(const QString& h, const QString& b) const
-{
-    if (auto* loop = static_cast<form2*>(find(Screen::SquareLoop)))
-        loop->takeLoopSize(h, b);
 }
 
 QWidget* Navigator::create(Screen screen)
@@ -120,8 +108,6 @@ QWidget* Navigator::create(Screen screen)
         auto* loop = new form2;
         QObject::connect(loop, &form2::chartRequested, loop,
                          [this, loop](const ChartInput& input) { showChart(input, loop); });
-        // Closed, it can no longer take a size from the sheet.
-        QObject::connect(loop, &QObject::destroyed, [this] { offerLoopSize(); });
         return withBackWay(loop);
     }
     case Screen::LBend:
@@ -142,7 +128,7 @@ QWidget* Navigator::withBackWay(CalculatorWindow* calculator)
     QObject::connect(calculator, &CalculatorWindow::backRequested, calculator,
                      [this, calculator] { returnToMenu(calculator); });
     QObject::connect(calculator, &CalculatorWindow::sheetRequested, calculator,
-                     [this](const Calculation& calculation) { showSheet(calculation); });
+                     [this, calculator](const Calculation& calculation) { showSheet(calculation, calculator); });
     return calculator;
 }
 

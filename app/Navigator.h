@@ -33,9 +33,9 @@ public:
     // The square-loop chart: created beside the square-loop screen from its
     // texts, or, while it is open, only brought to the front.
     QWidget* showChart(const ChartInput& input, form2* beside);
-    // The calculation sheet of a calculation: one window, which shows the
-    // sheet last asked for.
-    QWidget* showSheet(const Calculation& calculation);
+    // The calculation sheet of a calculator's calculation: one window, which
+    // shows the sheet last asked for and follows that calculator.
+    QWidget* showSheet(const Calculation& calculation, CalculatorWindow* calculator);
     // Builds a screen out of sight and paints it into an image, then drops
     // it: the faces, glyphs and diagram it needs are then ready when it
     // opens.
@@ -47,10 +47,6 @@ public:
 
 private:
     QWidget* create(Screen screen);
-    // Tells the sheet whether the square-loop screen is open to take a size.
-    void offerLoopSize() const;
-    // H and B from the sheet into the square-loop screen, when it is open.
-    void giveLoopSize(const QString& h, const QString& b) const;
     // A calculator whose back button brings the menu back in its place and
     // whose sheet opens in the sheet window.
     QWidget* withBackWay(CalculatorWindow* calculator);

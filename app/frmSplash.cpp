@@ -1,13 +1,13 @@
 #include "app/frmSplash.h"
 
-#include "shell/Fonts.h"
 #include "app/Navigator.h"
+#include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,15 +60,15 @@ frmSplash::frmSplash(Navigator& navigator)
     lblCompanyProduct = makeLabel(Frame1, QStringLiteral("natcomp"), {20, 54, 180, 30}, bold(lishu(15.75)));
     // The second "welcome" lies a little offset over the first one.
     Label5 = makeLabel(Frame1, QStringLiteral("welcome"), {330, 8, 170, 44}, xingkai(21.75));
-    Label4 = makeLabel(Frame1, QStringLiteral("welcome"), {335, 13, 170, 44}, italic(bold(xingkai(21.75))),
-                       kLightOrange);
-    Label1 = makeLabel(Frame1, QStringLiteral("有问题及建议请与我联系我！！"), {300, 62, 215, 22},
-                       italic(kaiti(10.5)), kBlue);
+    Label4 =
+        makeLabel(Frame1, QStringLiteral("welcome"), {335, 13, 170, 44}, italic(bold(xingkai(21.75))), kLightOrange);
+    Label1 = makeLabel(Frame1, QStringLiteral("有问题及建议请与我联系我！！"), {300, 62, 215, 22}, italic(kaiti(10.5)),
+                       kBlue);
     Label2 = makeLabel(Frame1, QStringLiteral("natcomp 开发组  2026年12月"), {20, 94, 260, 26}, xingkai(12));
     Label3 = makeLabel(Frame1, QStringLiteral("问题与建议：见项目主页"), {300, 92, 215, 22}, songti(9));
-    lblWarning = makeLabel(Frame1,
-                           QStringLiteral("郑重警告：使用前请仔细校核，由于使用本程序引起不预料后果，概不负责！！"),
-                           {14, 132, 503, 24}, kaiti(10.5), kRed);
+    lblWarning =
+        makeLabel(Frame1, QStringLiteral("郑重警告：使用前请仔细校核，由于使用本程序引起不预料后果，概不负责！！"),
+                  {14, 132, 503, 24}, kaiti(10.5), kRed);
 }
 
 void frmSplash::showEvent(QShowEvent* event)
@@ -112,8 +112,8 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
     }
     // A click counts on the free area of the frame only. Clicks on a label
     // reach the frame as well (labels pass them on), so the place decides.
-    if (watched == Frame1
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    if (watched == Frame1 &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
         const bool onFreeArea = Frame1->rect().contains(at) && Frame1->childAt(at) == nullptr;

@@ -1,6 +1,5 @@
 #include "app/DisplayCheck.h"
 #include "app/Navigator.h"
-#include "app/StartupBenchmark.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "core/runtime/HomeFolder.h"
@@ -26,7 +25,6 @@ int runWindows(int argc, char* argv[])
     // natcomp.desktop (the splash gives the windows their icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("natcomp"));
     natcomp::prepareApplication();
-    natcomp::startBenchmarkIfAsked();
     natcomp::Navigator navigator;
     navigator.start();
     return app.exec();

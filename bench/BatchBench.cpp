@@ -22,8 +22,8 @@ const std::string& lBendCases()
         const char* materials[] = {"Q235-A", "20", "10"};
         std::string text = "layout,tm,ta,l1,l2,od,wall,material\r\n";
         for (int i = 0; i < kCases; ++i)
-            text += "lbend,150,20," + std::to_string(1 + i % 10) + "," + std::to_string(1 + (i / 10) % 10) +
-                    ",108,4," + materials[i % 3] + "\r\n";
+            text += "lbend,150,20," + std::to_string(1 + i % 10) + "," + std::to_string(1 + (i / 10) % 10) + ",108,4," +
+                    materials[i % 3] + "\r\n";
         return text;
     }();
     return csv;

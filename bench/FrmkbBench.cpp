@@ -9,24 +9,20 @@
 // painted again; the key time is the median of the keys typed. Runs on any platform (offscreen by default); the scratch
 // file goes into a home folder of the run's own.
 
+#include "WindowTiming.h"
 #include "screens/Frmkb.h"
-#include "shell/Application.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace natcomp;
@@ -58,45 +54,6 @@ CoordinateList coordinateList(qsizetype size, bool oneLine)
     }
 }
 
-// Seconds from now until the box has handled its events and been painted:
-// on the clock on the wall and in processor time (the fairer figure on a
-// busy machine).
-struct Seconds {
-    double wall = 0;
-    double processor = 0;
-};
-
-double processorSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-class Stopwatch {
-public:
-    explicit Stopwatch(QPlainTextEdit* box) : box_(box), processorStart_(processorSeconds()) { clock_.start(); }
-    Seconds seconds()
-    {
-        QCoreApplication::processEvents();
-        box_->viewport()->repaint();
-        return {static_cast<double>(clock_.nsecsElapsed()) / 1e9, processorSeconds() - processorStart_};
-    }
-
-private:
-    QPlainTextEdit* box_;
-    double processorStart_;
-    QElapsedTimer clock_;
-};
-
-Seconds median(std::vector<Seconds> values)
-{
-    if (values.empty())
-        return {};
-    std::sort(values.begin(), values.end(), [](const Seconds& a, const Seconds& b) { return a.wall < b.wall; });
-    return values[(values.size() - 1) / 2];
-}
-
 void run(qsizetype size, bool oneLine, int keystrokes)
 {
     const CoordinateList list = coordinateList(size, oneLine);
@@ -108,25 +65,25 @@ void run(qsizetype size, bool oneLine, int keystrokes)
     QGuiApplication::clipboard()->setText(list.text);
     box->setFocus();
 
-    Stopwatch paste(box);
+    Stopwatch paste;
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    const Seconds pasted = paste.seconds();
+    const Seconds pasted = paste.seconds(box->viewport());
     if (box->toPlainText().remove(QLatin1Char('\n')) != QString(list.text).remove(QLatin1Char('\n')))
         qFatal("the paste did not arrive whole");
 
     // Digits typed after the last field keep every field a number.
     std::vector<Seconds> keys;
     for (int i = 0; i < keystrokes; ++i) {
-        Stopwatch key(box);
+        Stopwatch key;
         QTest::keyClick(box, Qt::Key_7);
-        keys.push_back(key.seconds());
+        keys.push_back(key.seconds(box->viewport()));
     }
 
     screen->txtjw->setText(QStringLiteral("200"));
     screen->txtjs->setText(QString::number(list.nodes));
-    Stopwatch calculate(box);
+    Stopwatch calculate;
     screen->Command1->click();
-    const Seconds calculated = calculate.seconds();
+    const Seconds calculated = calculate.seconds(box->viewport());
 
     const Seconds key = median(keys);
     std::printf("%-8s %9lld %8d %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f  %s\n", oneLine ? "one-line" : "lines",
@@ -140,17 +97,9 @@ void run(qsizetype size, bool oneLine, int keystrokes)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        qunsetenv(variable);
-
+    const BenchEnvironment environment;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("natcomp-bench"));
-    QStandardPaths::setTestModeEnabled(true);
-    prepareApplication();
+    prepareBenchApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Paste, keystroke and calculation times of the spatial screen"));

@@ -35,8 +35,7 @@ BENCHMARK(zBend);
 // The thrust, then the compensation check with a nominal diameter of 100.
 void squareLoopChecked(benchmark::State& state)
 {
-    const SquareLoopInput input{"20", "5",   "3",   "2", "1", "100", "20",
-                                "108", "4", "Q235-A", LoopOption::SpatialCheck};
+    const SquareLoopInput input{"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", LoopOption::SpatialCheck};
     for (auto _ : state) {
         const SquareLoopResult result = calculateSquareLoop(input);
         const NominalDiameterAnswer answer = judgeNominalDiameter(std::string("100"), result.outsideDiameter);

@@ -2,6 +2,7 @@
 
 #include "cli/BatchReader.h"
 #include "cli/Case.h"
+#include "cli/CaseAnalysis.h"
 #include "cli/RowProblems.h"
 #include "cli/RunCase.h"
 
@@ -25,7 +26,14 @@ CaseResult runRow(const BatchRow& row, const ScratchPlace& scratch)
     const std::variant<Case, CaseProblem> made = makeCase(*spec, row.texts);
     if (const auto* problem = std::get_if<CaseProblem>(&made))
         return caseMessage(problemText(row.place, *problem));
-    return runCase(std::get<Case>(made), scratch);
+    // A plane layout is analysed with the row's stress columns; the others
+    // need not keep their calculation.
+    const Layout kind = spec->layout;
+    const bool plane = kind == Layout::LBend || kind == Layout::ZBend || kind == Layout::Loop;
+    CaseResult result = runCase(std::get<Case>(made), scratch, plane ? KeepCalculation::Yes : KeepCalculation::No);
+    analyseCase(result, row.stress);
+    result.calculation.reset();
+    return result;
 }
 
 }  // namespace
@@ -38,12 +46,13 @@ BatchOutcome runBatch(std::string_view bytes, const BatchOptions& options, const
         outcome.status = kExitUsage;
         return outcome;
     }
-    std::unique_ptr<BatchWriter> writer = makeBatchWriter(options.format, options.byteOrderMark);
+    std::unique_ptr<BatchWriter> writer =
+        makeBatchWriter(options.format, options.byteOrderMark, reader->carriedColumns());
     BatchRow row;
     int rows = 0;
     while (reader->next(row)) {
         const CaseResult result = runRow(row, options.scratch);
-        if (!result.computed())
+        if (!result.computed() || (result.analysis && !result.analysis->message.empty()))
             outcome.status = kExitMessage;
         writer->add(row, result);
         ++rows;

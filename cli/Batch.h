@@ -19,9 +19,9 @@ struct BatchOptions {
 };
 
 struct BatchOutcome {
-    QByteArray output;          // one result per row, in the order of the rows
+    QByteArray output;  // one result per row, in the order of the rows
     ExitStatus status = kExitComputed;
-    std::string error;          // why the file as a whole could not be read
+    std::string error;  // why the file as a whole could not be read
 };
 
 // Told now and then how many rows are done and how far the reading has come (0 to 1).

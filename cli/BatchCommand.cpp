@@ -37,9 +37,8 @@ BatchFormat outputFormat(const CommandOptions& options, const QByteArray& input)
     if (options.isSet(QStringLiteral("output")))
         if (auto bySuffix = formatNamed(QFileInfo(options.value(QStringLiteral("output"))).suffix().toLower()))
             return *bySuffix;
-    return isJsonBatch(std::string_view(input.constData(), static_cast<std::size_t>(input.size())))
-               ? BatchFormat::Json
-               : BatchFormat::Csv;
+    return isJsonBatch(std::string_view(input.constData(), static_cast<std::size_t>(input.size()))) ? BatchFormat::Json
+                                                                                                    : BatchFormat::Csv;
 }
 
 // The file's bytes ("-": standard input); nothing, with the reason, when
@@ -77,8 +76,10 @@ int runBatchCommand(const CommandOptions& options)
     if (positional.size() > 2)
         return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[2])));
     if (const std::vector<Field> given = options.fieldsGiven(); !given.empty())
-        return usageError(QStringLiteral("batch 不用选项 --%1：算例的文本取自文件")
-                              .arg(QString::fromUtf8(fieldName(given.front()))));
+        return usageError(
+            QStringLiteral("batch 不用选项 --%1：算例的文本取自文件").arg(QString::fromUtf8(fieldName(given.front()))));
+    if (const QString option = options.firstStressOption(); !option.isEmpty())
+        return usageError(QStringLiteral("batch 不用选项 %1：应力校核的数值取自文件的列").arg(option));
     if (options.json())
         return usageError(QStringLiteral("batch 用 --format json 输出 JSON"));
     if (options.isSet(QStringLiteral("format")) && !formatNamed(options.value(QStringLiteral("format"))))
@@ -110,8 +111,8 @@ int runBatchCommand(const CommandOptions& options)
         progress.emplace();
         report = [&progress](int rows, double fraction) { progress->update(rows, fraction); };
     }
-    const BatchOutcome outcome = runBatch(
-        std::string_view(input->constData(), static_cast<std::size_t>(input->size())), batchOptions, report);
+    const BatchOutcome outcome =
+        runBatch(std::string_view(input->constData(), static_cast<std::size_t>(input->size())), batchOptions, report);
     progress.reset();  // ends the progress line before anything else is written
     if (!outcome.error.empty())
         return fileError(echoedPath(inputPath) + QStringLiteral("：") + QString::fromStdString(outcome.error));

@@ -2,11 +2,13 @@
 
 #include "cli/Field.h"
 #include "cli/RowProblems.h"
+#include "core/analysis/StressCheck.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace natcomp {
 
@@ -16,7 +18,9 @@ struct BatchRow {
     RowPlace place;
     std::optional<std::string> layout;  // the layout's text as given; nothing when the row has none
     FieldTexts texts;
-    std::string problem;  // why the row cannot be run, naming its line; empty when it can
+    StressInput stress;                // the stress check's columns
+    std::vector<std::string> carried;  // the columns natcomp does not know, in the file's order
+    std::string problem;               // why the row cannot be run, naming its line; empty when it can
 };
 
 // The rows of a batch file, one after the other.
@@ -27,6 +31,9 @@ public:
     virtual bool next(BatchRow& row) = 0;
     // How far the reading has come, from 0 to 1.
     virtual double progress() const = 0;
+    // The names of the columns natcomp does not know, carried through into
+    // the results in this order.
+    virtual std::vector<std::string> carriedColumns() const { return {}; }
 };
 
 // Whether a batch file's bytes hold JSON: its first character, after a

@@ -5,11 +5,12 @@
 
 namespace natcomp {
 
-std::unique_ptr<BatchWriter> makeBatchWriter(BatchFormat format, bool byteOrderMark)
+std::unique_ptr<BatchWriter> makeBatchWriter(BatchFormat format, bool byteOrderMark,
+                                             const std::vector<std::string>& carried)
 {
     if (format == BatchFormat::Json)
-        return std::make_unique<JsonBatchWriter>();
-    return std::make_unique<CsvBatchWriter>(byteOrderMark);
+        return std::make_unique<JsonBatchWriter>(carried);
+    return std::make_unique<CsvBatchWriter>(byteOrderMark, carried);
 }
 
 }  // namespace natcomp

@@ -6,6 +6,8 @@
 #include <QByteArray>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace natcomp {
 
@@ -20,12 +22,16 @@ public:
 
 enum class BatchFormat { Csv, Json };
 
-// CSV: the columns line, record, layout, message and every result key, CR
-// LF line ends, and in front a UTF-8 byte order mark when asked for (so that
-// spreadsheets read it as UTF-8); a text cell that a spreadsheet would take
-// for a formula begins with an apostrophe. JSON: an array of objects with
-// line, record, layout, message and results. The line is where the record
-// begins in the file, the record its number (see RowPlace).
-std::unique_ptr<BatchWriter> makeBatchWriter(BatchFormat format, bool byteOrderMark);
+// CSV: the columns line, record, layout, message, every result key, the
+// stress check's max_stress_mpa, allowable_mpa and stress_verdict, and the
+// columns carried through, CR LF line ends, and in front a UTF-8 byte order
+// mark when asked for (so that spreadsheets read it as UTF-8); a text cell
+// that a spreadsheet would take for a formula begins with an apostrophe.
+// JSON: an array of objects with line, record, layout, message and results,
+// the analysis of a plane layout and the columns carried through. The line
+// is where the record begins in the file, the record its number (see
+// RowPlace).
+std::unique_ptr<BatchWriter> makeBatchWriter(BatchFormat format, bool byteOrderMark,
+                                             const std::vector<std::string>& carried = {});
 
 }  // namespace natcomp

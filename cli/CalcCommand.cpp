@@ -1,6 +1,7 @@
 #include "cli/CalcCommand.h"
 
 #include "cli/AnalysisJson.h"
+#include "cli/CaseAnalysis.h"
 #include "cli/CaseJson.h"
 #include "cli/CommandOutput.h"
 #include "cli/EchoedText.h"
@@ -8,7 +9,6 @@
 #include "cli/RowProblems.h"
 #include "cli/RunCase.h"
 #include "cli/ScratchFile.h"
-#include "core/analysis/LayoutAnalysis.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,22 +66,21 @@ int runCalc(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    const CaseResult result =
-        runCase(c, scratch.place(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
+    CaseResult result = runCase(c, scratch.place(), options.json() ? KeepCalculation::Yes : KeepCalculation::No);
     if (options.json()) {
+        // Stress options that cannot be used end the case in their message;
+        // an analysis that cannot be made says why in its own object.
+        analyseCase(result, options.stressInput());
         QJsonObject object;
         object.insert(QLatin1String("layout"), QLatin1String(c.spec->name));
         object.insert(QLatin1String("inputs"), inputsObject(c));
         addOutcome(object, result);
-        if (result.calculation) {
-            if (const auto analysis = analysePlaneLayout(*result.calculation, options.stressInput())) {
-                if (!analysis->message.empty())
-                    return usageError(QString::fromStdString(analysis->message));
-                object.insert(QLatin1String("analysis"), analysisObject(*analysis));
-            }
-        }
+        if (result.analysis)
+            object.insert(QLatin1String("analysis"), analysisObject(*result.analysis));
         if (!CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n'))
             return kExitUsage;
+        const bool analysed = !result.analysis || result.analysis->message.empty();
+        return result.computed() && analysed ? kExitComputed : kExitMessage;
     } else if (result.computed()) {
         for (const std::string& line : plainLines(*c.spec, result))
             if (!CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n')))

@@ -2,7 +2,7 @@
 
 namespace natcomp {
 
-CaseResult caseMessage(std::string message) { return {std::move(message), {}, std::nullopt}; }
+CaseResult caseMessage(std::string message) { return {std::move(message), {}, std::nullopt, std::nullopt}; }
 
 const std::string* CaseResult::result(std::string_view key) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Layout.h"
+#include "core/analysis/PlaneAnalysis.h"
 #include "core/roads/Calculation.h"
 
 #include <optional>
@@ -20,6 +21,8 @@ struct CaseResult {
     // A computed case of a calculator: what it read and showed, for its
     // analysis and its calculation sheet.
     std::optional<Calculation> calculation;
+    // The stress check and the reactions of a plane layout, when asked for.
+    std::optional<PlaneAnalysis> analysis;
 
     bool computed() const { return message.empty(); }
     // The text of a result; nullptr when the case has none under that key.

@@ -24,11 +24,12 @@ namespace {
 
 // Qt's own options, which go to the windows' application object: those that
 // take the next argument as their value, and those that stand alone.
-const QStringList kQtOptionsWithValue = {
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"),   QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"), QStringLiteral("session"),        QStringLiteral("display"),
-    QStringLiteral("geometry"), QStringLiteral("style"),              QStringLiteral("stylesheet")};
+const QStringList kQtOptionsWithValue = {QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+                                         QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+                                         QStringLiteral("display"),         QStringLiteral("geometry"),
+                                         QStringLiteral("style"),           QStringLiteral("stylesheet")};
 const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                               QStringLiteral("dograb")};
 
@@ -133,6 +134,8 @@ int runSubcommand(const QStringList& arguments)
     if (options.isSet(QStringLiteral("ratio")) && positional[0] != QLatin1String("size") &&
         !(positional[0] == QLatin1String("sheet") && positional.value(1) == QLatin1String("loop")))
         return usageError(QStringLiteral("选项 --ratio 只用于 size loop 和 sheet loop"));
+    if (const QString option = options.firstSheetOption(); !option.isEmpty() && positional[0] != QLatin1String("sheet"))
+        return usageError(QStringLiteral("选项 %1 只用于 sheet").arg(option));
     if (positional[0] == QLatin1String("calc"))
         return runCalc(options);
     if (positional[0] == QLatin1String("batch"))

@@ -18,14 +18,14 @@ QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
 const QString kRatioOption = QStringLiteral("ratio");
 
-// The options of the stress check, their units and descriptions.
-struct StressOption {
+// An option that is no input of a case: its name, unit and description.
+struct OptionHelp {
     const char* name;
     const char* valueName;
     QString description;
 };
 
-std::vector<StressOption> stressOptions()
+std::vector<OptionHelp> stressOptions()
 {
     return {
         {"radius", "mm", QStringLiteral("calc --json、sheet、size：弯管半径 R，默认 1.5 倍管道外径")},
@@ -33,6 +33,21 @@ std::vector<StressOption> stressOptions()
         {"allow-cold", "MPa", QStringLiteral("calc --json、sheet、size：环境温度下的基本许用应力 [σ]c")},
         {"allow-hot", "MPa",
          QStringLiteral("calc --json、sheet、size：介质温度下的基本许用应力 [σ]h；两者都给才校核应力")},
+    };
+}
+
+// The options of the sheet alone: its title block and the source of the allowables.
+std::vector<OptionHelp> sheetOptions()
+{
+    return {
+        {"project", "text", QStringLiteral("sheet：表头的工程名称")},
+        {"line", "text", QStringLiteral("sheet：表头的管线号")},
+        {"designer", "text", QStringLiteral("sheet：表头的计算人")},
+        {"checker", "text", QStringLiteral("sheet：表头的校核人")},
+        {"approver", "text", QStringLiteral("sheet：表头的审核人")},
+        {"revision", "text", QStringLiteral("sheet：表头的版次")},
+        {"date", "text", QStringLiteral("sheet：表头的日期，默认今天")},
+        {"allow-source", "text", QStringLiteral("sheet：许用应力取值依据（标准或表），印在 [σ]c、[σ]h 旁")},
     };
 }
 
@@ -50,7 +65,8 @@ std::vector<FieldHelp> fieldHelp()
         {Field::Tm, "°C", QStringLiteral("介质温度")},
         {Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient))},
         {Field::L, "m", QStringLiteral("loop、size loop：两固定点间距 L")},
-        {Field::L1, "m", QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1（size loop 不给时补偿器居中）")},
+        {Field::L1, "m",
+         QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1（size loop 不给时补偿器居中）")},
         {Field::L2, "m", QStringLiteral("lbend：臂长 L2；zbend：连接两平行臂的臂长 L2")},
         {Field::L3, "m", QStringLiteral("zbend：臂长 L3")},
         {Field::B, "m", QStringLiteral("loop：补偿器宽 B")},
@@ -59,7 +75,8 @@ std::vector<FieldHelp> fieldHelp()
         {Field::Wall, "mm", QStringLiteral("管道壁厚")},
         {Field::Material, "Q235-A|20|10",
          QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial))},
-        {Field::K, "k", QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
+        {Field::K, "k",
+         QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))},
         {Field::Check, "none|spatial|chart",
          QStringLiteral("loop 算出推力后：none 不校核补偿（默认）、spatial 利用空间补偿校核补偿、chart 参看图表")},
         {Field::Dn, "mm",
@@ -90,8 +107,8 @@ QString layoutSynopsis(const LayoutSpec& spec)
 
 QString description()
 {
-    QString text = QStringLiteral(
-        "自然补偿推力计算。不带参数时打开窗口；带子命令时在命令行上计算，不需要显示器。\n\n子命令：\n");
+    QString text =
+        QStringLiteral("自然补偿推力计算。不带参数时打开窗口；带子命令时在命令行上计算，不需要显示器。\n\n子命令：\n");
     for (const LayoutSpec& spec : layoutSpecs())
         text += layoutSynopsis(spec);
     text += QStringLiteral(
@@ -99,10 +116,11 @@ QString description()
         "      [-o 结果文件] [--format csv|json]\n"
         "  sheet 布置    lbend、zbend、loop 或 spatial 的计算书，写成 A4 的 PDF\n"
         "      与 calc 相同的选项 [--radius R] [--cycles N] [--allow-cold MPa] [--allow-hot MPa]\n"
-        "      [--ratio B/H（loop）] -o 文件.pdf\n"
+        "      [--allow-source 文本] [--ratio B/H（loop）] [--project] [--line] [--designer] [--checker]\n"
+        "      [--approver] [--revision] [--date] -o 文件.pdf\n"
         "  size loop     按许用应力确定方形补偿器的尺寸：最大热应力不超过 σA 的最小 H 与 B\n"
         "      --tm --l --od --wall --allow-cold --allow-hot [--ta] [--l1] [--material] [--k] [--ratio]\n"
-        "      [--radius] [--cycles] [--json]");
+        "      [--radius] [--cycles] [--dn（同时满足补偿判据 R ≤ 20.8）] [--json]");
     return text;
 }
 
@@ -117,18 +135,26 @@ QString epilogue()
                "退出状态：0 计算完成；1 以程序的提示结束（纯文本输出时提示写在标准错误上）；\n"
                "2 用法有误，批量文件整体无法读取，或标准输出、结果文件、计算书无法写入。\n"
                "材质不是 Q235-A、20、10 之一时，提示“未知材质：…”（窗口中为“未有对应温度数据”）。\n\n"
-               "批量文件：CSV（UTF-8，可带 BOM，逗号或制表符分隔，第一行为不带 -- 的选项名和 layout 列）\n"
+               "批量文件：CSV（UTF-8，可带 BOM，逗号或制表符分隔，第一行为不带 -- 的选项名和 layout 列，\n"
+               "另可有 radius、cycles、allow-cold、allow-hot、allow-source 列；程序不认识的列原样带到结果中）\n"
                "或 JSON 对象数组（键同列名，每个键只给一次）。每个算例得一行结果，按输入顺序：CSV 的列为\n"
-               "line、record、layout、message 和各结果键，JSON 为 {\"line\",\"record\",\"layout\",\"message\",\"results\"}；\n"
+               "line、record、layout、message、各结果键、max_stress_mpa、allowable_mpa、stress_verdict 和带过来的列，\n"
+               "JSON 为 {\"line\",\"record\",\"layout\",\"message\",\"results\"}，lbend、zbend、loop 另有 \"analysis\"；\n"
                "line 是记录开始的行，record 是记录的序号（CSV 的表头为第 1 条，与电子表格的行号相同；\n"
                "JSON 为第几项）。CSV 结果中会被电子表格当作公式的文本（以 = + - @ 开头）前加 '。\n\n"
                "结果文件和计算书先写入同一文件夹中的临时文件，写完才替换原文件；写不成时原文件不变。\n"
                "字符设备（如 /dev/null）直接写入；命名管道、套接字、文件夹不能作为输出。\n\n"
-               "calc --json 对 lbend、zbend、loop 另给 \"analysis\"：弹性中心 xc、yc；自固定点 A 经各弯头 C1、C2…\n"
-               "至固定点 B 各点的 name、x、y、弯矩 moment_kgfm、应力增强系数 sif、应力 stress_mpa；\n"
-               "最大应力 max_stress_mpa、截面模量 section_modulus_cm3、许用应力范围 allowable_mpa（--allow-cold\n"
-               "与 --allow-hot 都给时才有，否则为 null）和应力结论 stress_verdict。\n"
-               "sheet 写出的计算书与窗口中导出的相同，表头只填日期。\n\n"
+               "calc --json 对 lbend、zbend、loop 另给 \"analysis\"：弹性中心 xc、yc；自一端 A（方形补偿器在\n"
+               "固定点间距 L 大于 2·L1 + B 时为导向点 G1）经各弯头 C1、C2… 至另一端 B（G2）各点的 name、x、y、\n"
+               "应力范围的弯矩 moment_kgfm、应力增强系数 sif、应力 stress_mpa；最大应力 max_stress_mpa（臂长\n"
+               "小于弯管所需长度时为 null）、截面模量 section_modulus_cm3、许用应力范围 allowable_mpa（--allow-cold\n"
+               "与 --allow-hot 都给时才有，否则为 null）、应力结论 stress_verdict，以及固定点反力 anchors：\n"
+               "[{\"name\":\"A\",\"case\":\"operating\"|\"installation\",\"fx_kgf\",\"fy_kgf\",\"m_kgfm\"}…]，\n"
+               "为管道作用于固定点的力与力矩，按简图坐标轴，M 由 +x 转向 +y 为正。应力范围按全部热伸长\n"
+               "（不计冷紧）与环境温度下的弹性模量计算；冷紧系数应在 0 至 1 之间。\n"
+               "应力校核的选项给了而不可用（如许用应力为负、R 或 N 不大于 0、只给一个许用应力）时，\n"
+               "算例以提示结束（退出状态 1，JSON 为 {\"message\"}）。\n"
+               "sheet 写出的计算书与窗口中导出的相同，表头取 --project 等选项，日期默认今天。\n\n"
                "size loop 与方形补偿器计算书中“按许用应力确定尺寸”一节相同：B = (B/H)·H，H 取 0.01 m 的\n"
                "整倍数，至多 50 m；不给 --l1 时 L1 = (L − B) / 2。--json 输出 {\"h\",\"b\",\"l1\"（m），\"fx\"（Kgf），\n"
                "\"max_stress_mpa\",\"at\"（最大应力所在点），\"utilisation\"（σ/σA，百分数）}，\n"
@@ -150,22 +176,23 @@ CommandOptions::CommandOptions()
                                   QStringLiteral("子命令：calc 布置、batch 文件、sheet 布置，或 size loop"),
                                   QStringLiteral("calc 布置 | batch 文件 | sheet 布置 | size loop"));
     for (const FieldHelp& help : fieldHelp())
-        parser_.addOption(QCommandLineOption(fromUtf8(fieldName(help.field)), help.description,
-                                             fromUtf8(help.valueName)));
-    parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc、size：输出一个 JSON 对象")));
-    parser_.addOption(QCommandLineOption(kRatioOption,
-                                         QStringLiteral("size loop、sheet loop：宽高比 B/H，0.25～2，默认 %1").arg(kDefaultShapeRatio),
-                                         QStringLiteral("B/H")));
-    for (const StressOption& option : stressOptions())
         parser_.addOption(
-            QCommandLineOption(fromUtf8(option.name), option.description, fromUtf8(option.valueName)));
+            QCommandLineOption(fromUtf8(fieldName(help.field)), help.description, fromUtf8(help.valueName)));
+    parser_.addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("calc、size：输出一个 JSON 对象")));
+    parser_.addOption(QCommandLineOption(
+        kRatioOption, QStringLiteral("size loop、sheet loop：宽高比 B/H，0.25～2，默认 %1").arg(kDefaultShapeRatio),
+        QStringLiteral("B/H")));
+    for (const OptionHelp& option : stressOptions())
+        parser_.addOption(QCommandLineOption(fromUtf8(option.name), option.description, fromUtf8(option.valueName)));
+    for (const OptionHelp& option : sheetOptions())
+        parser_.addOption(QCommandLineOption(fromUtf8(option.name), option.description, fromUtf8(option.valueName)));
     parser_.addOption(QCommandLineOption(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("batch：结果写入文件（CSV 带 BOM）；默认写到标准输出。sheet：PDF 文件，必须给"),
         QStringLiteral("file")));
-    parser_.addOption(QCommandLineOption(
-        QStringLiteral("format"), QStringLiteral("batch：结果格式；默认按 -o 的扩展名，否则与输入文件相同"),
-        QStringLiteral("csv|json")));
+    parser_.addOption(QCommandLineOption(QStringLiteral("format"),
+                                         QStringLiteral("batch：结果格式；默认按 -o 的扩展名，否则与输入文件相同"),
+                                         QStringLiteral("csv|json")));
     parser_.addOption(QCommandLineOption(QStringLiteral("help"), QStringLiteral("显示本帮助。")));
     parser_.addVersionOption();
 }
@@ -209,12 +236,20 @@ std::vector<Field> CommandOptions::fieldsGiven() const
 StressInput CommandOptions::stressInput() const
 {
     const auto text = [this](const char* name) { return parser_.value(fromUtf8(name)).toStdString(); };
-    return {text("radius"), text("cycles"), text("allow-cold"), text("allow-hot")};
+    return {text("radius"), text("cycles"), text("allow-cold"), text("allow-hot"), text("allow-source")};
+}
+
+QString CommandOptions::firstSheetOption() const
+{
+    for (const OptionHelp& option : sheetOptions())
+        if (parser_.isSet(fromUtf8(option.name)))
+            return QStringLiteral("--") + fromUtf8(option.name);
+    return {};
 }
 
 QString CommandOptions::firstStressOption() const
 {
-    for (const StressOption& option : stressOptions())
+    for (const OptionHelp& option : stressOptions())
         if (parser_.isSet(fromUtf8(option.name)))
             return QStringLiteral("--") + fromUtf8(option.name);
     return {};
@@ -232,12 +267,13 @@ QString CommandOptions::helpText() const { return parser_.helpText() + epilogue(
 
 QStringList CommandOptions::names()
 {
-    QStringList all = {QStringLiteral("json"), QStringLiteral("o"),    QStringLiteral("output"),
-                       QStringLiteral("format"), QStringLiteral("help"), QStringLiteral("v"),
-                       QStringLiteral("version"), kRatioOption};
+    QStringList all = {QStringLiteral("json"), QStringLiteral("o"), QStringLiteral("output"),  QStringLiteral("format"),
+                       QStringLiteral("help"), QStringLiteral("v"), QStringLiteral("version"), kRatioOption};
     for (std::size_t i = 0; i < kFieldCount; ++i)
         all << fromUtf8(fieldName(static_cast<Field>(i)));
-    for (const StressOption& option : stressOptions())
+    for (const OptionHelp& option : stressOptions())
+        all << fromUtf8(option.name);
+    for (const OptionHelp& option : sheetOptions())
         all << fromUtf8(option.name);
     return all;
 }

@@ -37,6 +37,11 @@ public:
     StressInput stressInput() const;
     QString firstStressOption() const;
 
+    // The sheet's own options: its title block (--project, --line,
+    // --designer, --checker, --approver, --revision, --date) and
+    // --allow-source. The first one given, with its dashes, or an empty text.
+    QString firstSheetOption() const;
+
     // The first option given more than once, with its dashes; empty when none.
     QString repeated() const;
 

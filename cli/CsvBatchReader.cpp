@@ -34,6 +34,7 @@ CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
         return;
     }
     bool hasLayout = false;
+    std::vector<std::string> names;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string name = trimmed(header.fields[i]);
         const std::string column = "表头第 " + std::to_string(i + 1) + " 列";
@@ -41,22 +42,26 @@ CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
             error = column + "没有名称";
             return;
         }
-        std::optional<Field> field;
-        if (name == "layout") {
-            if (hasLayout) {
-                error = column + "重复了 layout";
-                return;
-            }
-            hasLayout = true;
-            layoutColumn_ = i;
-        } else if (!(field = fieldNamed(name))) {
-            error = column + "“" + echoed(name) + "”不是选项名";
-            return;
-        } else if (std::find(columns_.begin(), columns_.end(), field) != columns_.end()) {
-            error = column + "重复了 " + name;
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            error = column + "重复了 " + echoed(name);
             return;
         }
-        columns_.push_back(field);
+        names.push_back(name);
+        Column c;
+        if (name == "layout") {
+            hasLayout = true;
+            layoutColumn_ = i;
+            c.kind = Column::Kind::Layout;
+        } else if (const std::optional<Field> field = fieldNamed(name)) {
+            c.kind = Column::Kind::Input;
+            c.field = *field;
+        } else if (const std::optional<StressColumn> stress = stressColumnNamed(name)) {
+            c.kind = Column::Kind::Stress;
+            c.stress = *stress;
+        } else {
+            carriedNames_.push_back(header.fields[i]);
+        }
+        columns_.push_back(c);
     }
     if (!hasLayout)
         error = "CSV 表头没有 layout 列";
@@ -84,9 +89,21 @@ bool CsvBatchReader::next(BatchRow& row)
     case CsvReader::Problem::None:
         break;
     }
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i])
-            row.texts[indexOf(*columns_[i])] = std::move(record_.fields[i]);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        switch (columns_[i].kind) {
+        case Column::Kind::Layout:
+            break;
+        case Column::Kind::Input:
+            row.texts[indexOf(columns_[i].field)] = std::move(record_.fields[i]);
+            break;
+        case Column::Kind::Stress:
+            stressText(row.stress, columns_[i].stress) = std::move(record_.fields[i]);
+            break;
+        case Column::Kind::Carried:
+            row.carried.push_back(std::move(record_.fields[i]));
+            break;
+        }
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/BatchReader.h"
 #include "cli/CsvReader.h"
+#include "cli/StressColumns.h"
 
 #include <optional>
 #include <string>
@@ -10,8 +11,9 @@
 
 namespace natcomp {
 
-// The rows of a CSV batch: a header of option names without dashes and a
-// "layout" column, then one case per record. Records whose cells are all
+// The rows of a CSV batch: a header of option names without dashes, the
+// stress check's columns and a "layout" column, then one case per record.
+// A column of another name is carried through. Records whose cells are all
 // empty are skipped.
 class CsvBatchReader : public BatchReader {
 public:
@@ -20,11 +22,20 @@ public:
 
     bool next(BatchRow& row) override;
     double progress() const override { return reader_.progress(); }
+    std::vector<std::string> carriedColumns() const override { return carriedNames_; }
 
 private:
+    struct Column {
+        enum class Kind { Layout, Input, Stress, Carried };
+        Kind kind = Kind::Carried;
+        Field field = Field::Tm;
+        StressColumn stress = StressColumn::Radius;
+    };
+
     CsvReader reader_;
     std::size_t layoutColumn_ = 0;
-    std::vector<std::optional<Field>> columns_;  // nothing: the layout column
+    std::vector<Column> columns_;
+    std::vector<std::string> carriedNames_;
     CsvReader::Record record_;
 };
 

@@ -29,7 +29,7 @@ bool readsAsFormula(std::string_view text)
 
 }  // namespace
 
-CsvBatchWriter::CsvBatchWriter(bool byteOrderMark)
+CsvBatchWriter::CsvBatchWriter(bool byteOrderMark, const std::vector<std::string>& carried) : carried_(carried.size())
 {
     if (byteOrderMark)
         output_.append("\xEF\xBB\xBF");
@@ -37,6 +37,10 @@ CsvBatchWriter::CsvBatchWriter(bool byteOrderMark)
         appendField(name);
     for (const char* key : allResultKeys())
         appendField(key);
+    for (const char* name : {"max_stress_mpa", "allowable_mpa", "stress_verdict"})
+        appendField(name);
+    for (const std::string& name : carried)
+        appendField(name);
     endRow();
 }
 
@@ -80,6 +84,15 @@ void CsvBatchWriter::add(const BatchRow& row, const CaseResult& result)
         const std::string* text = result.result(key);
         appendField(text ? *text : std::string());
     }
+    // The stress check in MPa as the sheet shows it; an analysis that could
+    // not be made names why in the verdict's place.
+    const std::optional<PlaneAnalysis>& a = result.analysis;
+    const bool stressed = a && a->message.empty() && !a->legsTooShort;
+    appendField(stressed ? formatFixed(a->maxStress, 2) : std::string());
+    appendField(a && a->message.empty() && a->allowable ? formatFixed(*a->allowable, 2) : std::string());
+    appendField(!a ? std::string() : a->message.empty() ? a->verdict.text : a->message);
+    for (std::size_t i = 0; i < carried_; ++i)
+        appendField(i < row.carried.size() ? row.carried[i] : std::string());
     endRow();
 }
 

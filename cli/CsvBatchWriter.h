@@ -9,7 +9,7 @@ namespace natcomp {
 // Writes the results of a batch as CSV rows.
 class CsvBatchWriter : public BatchWriter {
 public:
-    explicit CsvBatchWriter(bool byteOrderMark);
+    CsvBatchWriter(bool byteOrderMark, const std::vector<std::string>& carried);
 
     void add(const BatchRow& row, const CaseResult& result) override;
     QByteArray finish() override { return std::move(output_); }
@@ -20,6 +20,7 @@ private:
 
     QByteArray output_;
     bool rowStarted_ = false;
+    std::size_t carried_ = 0;
 };
 
 }  // namespace natcomp

@@ -4,9 +4,8 @@ namespace natcomp {
 
 namespace {
 
-constexpr std::array<const char*, kFieldCount> kNames = {"tm", "ta", "l", "l1", "l2",       "l3", "b",     "h",
-                                                         "od", "wall", "material", "k", "check", "dn", "nodes",
-                                                         "coords"};
+constexpr std::array<const char*, kFieldCount> kNames = {
+    "tm", "ta", "l", "l1", "l2", "l3", "b", "h", "od", "wall", "material", "k", "check", "dn", "nodes", "coords"};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "cli/EchoedText.h"
 #include "cli/RowProblems.h"
+#include "cli/StressColumns.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -82,6 +83,10 @@ bool JsonBatchReader::next(BatchRow& row)
         }
         if (it.key() == layoutKey)
             continue;
+        if (const std::optional<StressColumn> stress = stressColumnNamed(key)) {
+            stressText(row.stress, *stress) = *text;
+            continue;
+        }
         const std::optional<Field> field = fieldNamed(key);
         if (!field) {
             row.problem = place.text() + "未知的键“" + echoed(key) + "”";

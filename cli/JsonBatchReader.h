@@ -11,8 +11,8 @@
 namespace natcomp {
 
 // The rows of a JSON batch: an array of objects whose keys are the option
-// names without dashes and "layout", each once, their values texts (or
-// numbers, taken in their shortest text form).
+// names without dashes, the stress check's columns and "layout", each
+// once, their values texts (or numbers, taken in their shortest text form).
 class JsonBatchReader : public BatchReader {
 public:
     // Parses the whole file; error tells why it cannot be used.

@@ -35,7 +35,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::vector<JsonItemPlace> scanJsonItems(std::string_view json)
 {
     std::vector<JsonItemPlace> items;
-    std::string nesting;  // the open brackets, '[' or '{', outermost first
+    std::string nesting;         // the open brackets, '[' or '{', outermost first
     std::set<std::string> keys;  // of the item object being read
     bool awaitingItem = false;   // in the top array, after "[" or ","
     bool awaitingKey = false;    // in an item object, after "{" or ","

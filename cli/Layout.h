@@ -25,9 +25,9 @@ struct LayoutInput {
 // of its results and how its screen shows them as plain lines.
 struct LayoutSpec {
     Layout layout;
-    const char* name;                     // "lbend" …
-    const char* title;                    // the screen's title
-    std::vector<LayoutInput> inputs;      // in the order the help lists them
+    const char* name;                 // "lbend" …
+    const char* title;                // the screen's title
+    std::vector<LayoutInput> inputs;  // in the order the help lists them
     std::vector<const char*> resultKeys;
     // One line per label with its captions; "{key}" stands for a result. A
     // line whose result is absent or blank is left out.

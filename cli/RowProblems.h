@@ -13,7 +13,7 @@ namespace natcomp {
 struct RowPlace {
     enum class Kind { CsvLine, JsonItem, CommandLine };
     Kind kind = Kind::CommandLine;
-    int line = 0;    // the line of the file where the record or object begins
+    int line = 0;  // the line of the file where the record or object begins
     // CSV: the record's number, the header's the first, as a spreadsheet
     // numbers its rows (after a cell over several lines it differs from the
     // line); JSON: the object's position in the array, from 1.

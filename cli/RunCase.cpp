@@ -26,25 +26,33 @@ std::optional<Calculation> keptIf(KeepCalculation keep, Make make)
 CaseResult runLBend(const Case& c, KeepCalculation keep)
 {
     LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
-                           c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
+                     c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
     LBendResult r = calculateLBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
     return {{},
             {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
-            keptIf(keep, [&] { return LBendCalculation{std::move(input), std::move(r)}; })};
+            keptIf(keep,
+                   [&] {
+                       return LBendCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
 }
 
 CaseResult runZBend(const Case& c, KeepCalculation keep)
 {
     ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
-                           c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
+                     c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
     ZBendResult r = calculateZBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
     return {{},
             {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
-            keptIf(keep, [&] { return ZBendCalculation{std::move(input), std::move(r)}; })};
+            keptIf(keep,
+                   [&] {
+                       return ZBendCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
@@ -54,10 +62,17 @@ CaseResult runZBend(const Case& c, KeepCalculation keep)
 CaseResult runLoop(const Case& c, KeepCalculation keep)
 {
     SquareLoopCalculation calculation;
-    calculation.input = {c.text(Field::L),    c.text(Field::L1),   c.text(Field::B),
-                         c.text(Field::H),    c.text(Field::K),    c.text(Field::Tm),
-                         c.text(Field::Ta),   c.text(Field::Od),   c.text(Field::Wall),
-                         c.text(Field::Material), *loopOptionNamed(c.text(Field::Check))};
+    calculation.input = {c.text(Field::L),
+                         c.text(Field::L1),
+                         c.text(Field::B),
+                         c.text(Field::H),
+                         c.text(Field::K),
+                         c.text(Field::Tm),
+                         c.text(Field::Ta),
+                         c.text(Field::Od),
+                         c.text(Field::Wall),
+                         c.text(Field::Material),
+                         *loopOptionNamed(c.text(Field::Check))};
     calculation.result = calculateSquareLoop(calculation.input);
     const SquareLoopResult& r = calculation.result;
     if (!r.message.empty())
@@ -73,7 +88,7 @@ CaseResult runLoop(const Case& c, KeepCalculation keep)
         verdict = calculation.compensation->verdict;
         note = calculation.compensation->note;
     }
-    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt};
+    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt, std::nullopt};
     if (note)
         result.results.emplace_back("note", *note);
     result.calculation = keptIf(keep, [&] { return std::move(calculation); });
@@ -89,7 +104,11 @@ CaseResult runSpatial(const Case& c, const ScratchPlace& scratch, KeepCalculatio
         return caseMessage(r.message);
     return {{},
             {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
-            keptIf(keep, [&] { return SpatialCalculation{std::move(input), std::move(r)}; })};
+            keptIf(keep,
+                   [&] {
+                       return SpatialCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
@@ -104,7 +123,7 @@ CaseResult runChart(const Case& c)
         chartElongationText({c.text(Field::Tm), c.text(Field::Material), c.text(Field::Ta), c.text(Field::K)});
     if (!isNumericText(figure))
         return caseMessage(std::move(figure));
-    return {{}, {{"elongation", std::move(figure)}}, std::nullopt};
+    return {{}, {{"elongation", std::move(figure)}}, std::nullopt, std::nullopt};
 }
 
 // The case through its screen's road, the screen's own messages.

@@ -1,6 +1,7 @@
 #include "cli/SheetCommand.h"
 
 #include "cli/CalcCommand.h"
+#include "cli/CaseAnalysis.h"
 #include "cli/CommandOutput.h"
 #include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
@@ -34,17 +35,25 @@ int runSheet(const CommandOptions& options)
     const Case& c = std::get<Case>(made);
 
     const ScratchFile scratch;
-    const CaseResult result = runCase(c, scratch.place(), KeepCalculation::Yes);
+    CaseResult result = runCase(c, scratch.place(), KeepCalculation::Yes);
+    const std::optional<Calculation> calculation = result.calculation;
+    analyseCase(result, options.stressInput());
     if (!result.computed()) {
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
         return kExitMessage;
     }
-    SheetHeader header;
-    header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const SheetContent sheet = makeSheet(*result.calculation, options.stressInput(), header,
-                                         options.value(QStringLiteral("ratio")).toStdString());
-    if (!sheet.problem.isEmpty())
-        return usageError(sheet.problem);
+    const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
+    SheetHeader header{text("project"), text("line"),     text("designer"), text("date"),
+                       text("checker"), text("approver"), text("revision")};
+    if (!options.isSet(QStringLiteral("date")))
+        header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const SheetContent sheet =
+        makeSheet(*calculation, options.stressInput(), header, options.value(QStringLiteral("ratio")).toStdString());
+    // A sheet that cannot check its stress or size its loop is not written.
+    if (!sheet.problem.isEmpty()) {
+        CommandOutput::error(sheet.problem + QLatin1Char('\n'));
+        return kExitMessage;
+    }
     QString reason;
     if (!exportPdf(sheet, path, &reason))
         return outputFileError(path, reason.toStdString());

@@ -6,6 +6,7 @@
 #include "cli/Field.h"
 #include "cli/UnknownMaterial.h"
 #include "core/analysis/LoopSizing.h"
+#include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/runtime/NumberText.h"
 
@@ -22,8 +23,8 @@ namespace {
 // The inputs of the loop's screen that the sizing reads (all but H, B and
 // the check), the first four of them required.
 constexpr std::array kRequiredFields{Field::Tm, Field::L, Field::Od, Field::Wall};
-constexpr std::array kSizingFields{Field::Tm, Field::L,  Field::Od,       Field::Wall,
-                                   Field::Ta, Field::L1, Field::Material, Field::K};
+constexpr std::array kSizingFields{Field::Tm, Field::L,        Field::Od, Field::Wall, Field::Ta,
+                                   Field::L1, Field::Material, Field::K,  Field::Dn};
 
 QString optionText(Field field) { return QStringLiteral("--") + QString::fromUtf8(fieldName(field)); }
 
@@ -46,10 +47,9 @@ QString usageProblem(const CommandOptions& options)
     for (Field field : kRequiredFields)
         if (!options.isSet(QString::fromUtf8(fieldName(field))))
             return QStringLiteral("size loop 必须给 %1").arg(optionText(field));
-    for (const char* allowable : {"allow-cold", "allow-hot"})
-        if (!options.isSet(QLatin1String(allowable)))
-            return QStringLiteral("size loop 必须给 --%1：按许用应力确定尺寸须知 [σ]c 与 [σ]h")
-                .arg(QLatin1String(allowable));
+    // Neither allowable: nothing to size by. One alone is a message of the case.
+    if (!options.isSet(QStringLiteral("allow-cold")) && !options.isSet(QStringLiteral("allow-hot")))
+        return QStringLiteral("size loop 必须给 --allow-cold 与 --allow-hot：按许用应力确定尺寸须知 [σ]c 与 [σ]h");
     return {};
 }
 
@@ -70,7 +70,8 @@ LoopSizingInput sizingInput(const CommandOptions& options)
             text(Field::Wall, ""),
             text(Field::Material, kInitialMaterial),
             options.stressInput(),
-            options.value(QStringLiteral("ratio")).toStdString()};
+            options.value(QStringLiteral("ratio")).toStdString(),
+            text(Field::Dn, "")};
 }
 
 QString general(double value) { return QString::fromStdString(formatGeneral(value)); }
@@ -92,19 +93,32 @@ QString plainText(const LoopSizing& s)
     text += QStringLiteral("最大弯曲应力 σ= %1 MPa（在 %2）\n").arg(fixed(a.maxStress, 2), pointOfLargestStress(s));
     text += QStringLiteral("许用应力范围 σA= %1 MPa\n").arg(fixed(*a.allowable, 2));
     text += QStringLiteral("应力比 σ/σA= %1 %\n").arg(fixed(*a.utilisation, 1));
+    if (s.figure) {
+        text += QStringLiteral("补偿判据 R= %1（DN= %2 mm，≤ 20.8）\n")
+                    .arg(fixed(*s.figure, 2), general(*s.nominalDiameter));
+        text += QStringLiteral("控制条件：%1\n")
+                    .arg(s.governs == LoopSizing::Governs::Criterion ? QStringLiteral("补偿判据")
+                                                                     : QStringLiteral("许用应力"));
+    }
     text += QStringLiteral("对照：导向悬臂法所需臂长 Lg= %1 m\n").arg(fixed(s.crossCheck.legLength, 2));
     return text;
 }
 
 QJsonObject jsonObject(const LoopSizing& s)
 {
-    return QJsonObject{{QLatin1String("h"), s.h},
-                       {QLatin1String("b"), s.b},
-                       {QLatin1String("l1"), s.l1},
-                       {QLatin1String("fx"), s.forces.fx},
-                       {QLatin1String("max_stress_mpa"), s.analysis.maxStress},
-                       {QLatin1String("at"), pointOfLargestStress(s)},
-                       {QLatin1String("utilisation"), *s.analysis.utilisation}};
+    QJsonObject object = QJsonObject{{QLatin1String("h"), s.h},
+                                     {QLatin1String("b"), s.b},
+                                     {QLatin1String("l1"), s.l1},
+                                     {QLatin1String("fx"), s.forces.fx},
+                                     {QLatin1String("max_stress_mpa"), s.analysis.maxStress},
+                                     {QLatin1String("at"), pointOfLargestStress(s)},
+                                     {QLatin1String("utilisation"), *s.analysis.utilisation}};
+    if (s.figure) {
+        object.insert(QLatin1String("r"), *s.figure);
+        object.insert(QLatin1String("governs"), s.governs == LoopSizing::Governs::Criterion ? QLatin1String("criterion")
+                                                                                            : QLatin1String("stress"));
+    }
+    return object;
 }
 
 }  // namespace
@@ -114,12 +128,16 @@ int runSize(const CommandOptions& options)
     if (const QString problem = usageProblem(options); !problem.isEmpty())
         return usageError(problem);
     const LoopSizingInput input = sizingInput(options);
-    const LoopSizing sizing = sizeSquareLoop(input);
+    LoopSizing sizing;
+    if (isBlankText(input.stress.allowCold) != isBlankText(input.stress.allowHot))
+        sizing.message = messages::kAllowablesUnpaired;
+    else
+        sizing = sizeSquareLoop(input);
     const QString message = QString::fromStdString(namingUnknownMaterial(sizing.message, input.material));
     bool written = true;
     if (options.json()) {
-        const QJsonObject object = message.isEmpty() ? jsonObject(sizing)
-                                                     : QJsonObject{{QLatin1String("message"), message}};
+        const QJsonObject object =
+            message.isEmpty() ? jsonObject(sizing) : QJsonObject{{QLatin1String("message"), message}};
         written = CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
     } else if (message.isEmpty()) {
         written = CommandOutput::out(plainText(sizing));

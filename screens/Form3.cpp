@@ -14,8 +14,7 @@
 
 namespace natcomp {
 
-Form3::Form3()
-    : CalculatorWindow(QStringLiteral("L型补偿推力(弹性力)近似计算"), 490, 567)
+Form3::Form3() : CalculatorWindow(QStringLiteral("L型补偿推力(弹性力)近似计算"), 490, 567)
 {
     const QFont caption = kaiti(12);
     const QFont small = kaiti(10.5);
@@ -48,12 +47,10 @@ Form3::Form3()
 
     Frame3 = makeFrame(this, {8, 428, 230, 131});
     Label7 = makeLabel(Frame3, QStringLiteral("Fx="), {10, 10, 40, 24}, text, kBlue);
-    lbljgx = makeResultLabel(Frame3, QStringLiteral("0.00"), {52, 10, 120, 24}, text, kMagenta,
-                             QStringLiteral("Fx"));
+    lbljgx = makeResultLabel(Frame3, QStringLiteral("0.00"), {52, 10, 120, 24}, text, kMagenta, QStringLiteral("Fx"));
     Label11 = makeLabel(Frame3, QStringLiteral("Kgf"), {176, 10, 44, 24}, text, kBlue);
     Label8 = makeLabel(Frame3, QStringLiteral("Fy="), {10, 38, 40, 24}, text, kBlue);
-    lbljgy = makeResultLabel(Frame3, QStringLiteral("0.00"), {52, 38, 120, 24}, text, kMagenta,
-                             QStringLiteral("Fy"));
+    lbljgy = makeResultLabel(Frame3, QStringLiteral("0.00"), {52, 38, 120, 24}, text, kMagenta, QStringLiteral("Fy"));
     Label12 = makeLabel(Frame3, QStringLiteral("Kgf"), {176, 38, 44, 24}, text, kBlue);
     Label9 = makeLabel(Frame3, QStringLiteral("短臂长(m)："), {10, 70, 104, 24}, small, kDarkBlue);
     lbldb = makeResultLabel(Frame3, QString(), {116, 70, 100, 24}, text, kMagenta, QStringLiteral("短臂长"));
@@ -76,13 +73,27 @@ Form3::Form3()
     setTabOrder(cbocz1, Command1);
     setTabOrder(Command1, Command2);
     placeSheetLink(Frame4, {22, 70, 192, 22});
+    watchInputs({txtjw1, txthw1, txtl1, txtl2, cbowj1, cbobh1, cbocz1});
     txtjw1->setFocus();
 }
 
+LBendInput Form3::input() const
+{
+    return {textOf(txtjw1), textOf(txthw1), textOf(txtl1), textOf(txtl2),
+            textOf(cbowj1), textOf(cbobh1), textOf(cbocz1)};
+}
+
+bool Form3::showsInputsOf(const Calculation& calculation) const
+{
+    const auto* c = std::get_if<LBendCalculation>(&calculation);
+    return c && c->input == input();
+}
+
+QRect Form3::resultsArea() const { return Frame3->geometry(); }
+
 void Form3::calculate()
 {
-    const LBendInput input{textOf(txtjw1), textOf(txthw1), textOf(txtl1), textOf(txtl2),
-                           textOf(cbowj1), textOf(cbobh1), textOf(cbocz1)};
+    const LBendInput input = this->input();
     const LBendResult result = calculateLBend(input);
     if (reportFailure(result.message))
         return;

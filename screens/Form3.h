@@ -49,8 +49,12 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
 private:
     void calculate();
+    LBendInput input() const;
 };
 
 }  // namespace natcomp

@@ -14,8 +14,7 @@
 
 namespace natcomp {
 
-Form4::Form4()
-    : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近似计算"), 435, 519)
+Form4::Form4() : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近似计算"), 435, 519)
 {
     const QFont caption = kaiti(10.5);
     const QFont text = songti(10.5);
@@ -54,8 +53,8 @@ Form4::Form4()
     lblhg = makeResultLabel(Frame2, QString(), {24, 104, 100, 22}, caption, kDarkGreen, QStringLiteral("结论"));
     showVerdict(lblhg, adequate());
     Label17 = makeLabel(Frame2, QStringLiteral("l2max= "), {8, 132, 52, 22}, text, kBlue);
-    lbljgduanbi = makeResultLabel(Frame2, QStringLiteral("0.00"), {60, 132, 62, 22}, text, kMagenta,
-                                  QStringLiteral("l2max"));
+    lbljgduanbi =
+        makeResultLabel(Frame2, QStringLiteral("0.00"), {60, 132, 62, 22}, text, kMagenta, QStringLiteral("l2max"));
     Label19 = makeLabel(Frame2, QStringLiteral("m"), {122, 132, 18, 22}, text, kBlue);
 
     Label7 = makeLabel(this, QStringLiteral("介质温度℃"), {8, 411, 80, 22}, caption);
@@ -80,13 +79,27 @@ Form4::Form4()
     setTabOrder(txthw, Command1);
     setTabOrder(Command1, Command2);
     placeSheetLink(Frame4, {150, 23, 123, 22});
+    watchInputs({txtl1, txtl2, txtl3, cbowj2, cbobh2, cbocz2, txtjw, txthw});
     txtl1->setFocus();
 }
 
+ZBendInput Form4::input() const
+{
+    return {textOf(txtl1),  textOf(txtl2),  textOf(txtl3), textOf(cbowj2),
+            textOf(cbobh2), textOf(cbocz2), textOf(txtjw), textOf(txthw)};
+}
+
+bool Form4::showsInputsOf(const Calculation& calculation) const
+{
+    const auto* c = std::get_if<ZBendCalculation>(&calculation);
+    return c && c->input == input();
+}
+
+QRect Form4::resultsArea() const { return Frame2->geometry(); }
+
 void Form4::calculate()
 {
-    const ZBendInput input{textOf(txtl1),  textOf(txtl2),  textOf(txtl3), textOf(cbowj2),
-                           textOf(cbobh2), textOf(cbocz2), textOf(txtjw), textOf(txthw)};
+    const ZBendInput input = this->input();
     const ZBendResult result = calculateZBend(input);
     if (reportFailure(result.message))
         return;

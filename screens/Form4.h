@@ -54,8 +54,12 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
 private:
     void calculate();
+    ZBendInput input() const;
 };
 
 }  // namespace natcomp

@@ -1,10 +1,10 @@
 #include "screens/Frmkb.h"
 
-#include "screens/CoordinateBox.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/SpatialRoad.h"
 #include "core/runtime/HomeFolder.h"
+#include "screens/CoordinateBox.h"
 #include "shell/DiagramView.h"
 #include "shell/Fonts.h"
 #include "shell/LongLines.h"
@@ -56,8 +56,8 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     txthw = makeTextBox(Frame1, QString::fromLatin1(kInitialAmbient), {92, 51, 120, 28}, text, Label3->text());
     Label4 = makeLabel(Frame1, QStringLiteral("℃"), {218, 53, 30, 26}, caption);
     Label5 = makeLabel(Frame1, QStringLiteral("公称直径"), {10, 93, 80, 26}, caption);
-    cbodn = makeList(Frame1, nominalDiameters(), QString::fromLatin1(kInitialNominalDiameter), {92, 91, 120, 28},
-                     text, Label5->text());
+    cbodn = makeList(Frame1, nominalDiameters(), QString::fromLatin1(kInitialNominalDiameter), {92, 91, 120, 28}, text,
+                     Label5->text());
     Label10 = makeLabel(Frame1, QStringLiteral("管道材质"), {10, 133, 80, 26}, caption);
     cbocz = makeList(Frame1, loopMaterials(), QString::fromLatin1(kInitialMaterial), {92, 131, 120, 28}, text,
                      Label10->text());
@@ -88,8 +88,7 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     Frame4 = new QGroupBox(QStringLiteral("使用条件"), this);
     Frame4->setGeometry(8, 390, 544, 78);
     applyFont(Frame4, forText(caption, Frame4->title()));
-    Label9 = makeLabel(Frame4,
-                       QStringLiteral("(1)一根管道，管径管材一致(2)两端是固定点(3)无限位支吊点(4)无分支管"),
+    Label9 = makeLabel(Frame4, QStringLiteral("(1)一根管道，管径管材一致(2)两端是固定点(3)无限位支吊点(4)无分支管"),
                        {12, 24, 520, 48}, small);
     Label9->setWordWrap(true);
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -121,14 +120,28 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     setTabOrder(txtxs, Command1);
     setTabOrder(Command1, Command2);
     placeSheetLink(Frame6, {22, 98, 192, 24});
+    watchInputs({txtjw, txthw, cbodn, cbocz, txtjs, txtxs});
     txtjw->setFocus();
 }
 
+SpatialInput Frmkb::input() const
+{
+    return {textOf(txtjw), textOf(txthw),    textOf(cbodn),
+            textOf(cbocz), textOf(txtjs),    txtxs->toPlainText().toStdString(),
+            scratchPath(), dataFolderKnown()};
+}
+
+bool Frmkb::showsInputsOf(const Calculation& calculation) const
+{
+    const auto* c = std::get_if<SpatialCalculation>(&calculation);
+    return c && c->input == input();
+}
+
+QRect Frmkb::resultsArea() const { return Frame5->geometry(); }
+
 void Frmkb::calculate()
 {
-    SpatialInput input{textOf(txtjw), textOf(txthw),   textOf(cbodn),
-                       textOf(cbocz), textOf(txtjs),   txtxs->toPlainText().toStdString(),
-                       scratchPath(),  dataFolderKnown()};
+    SpatialInput input = this->input();
     SpatialResult result = calculateSpatial(input);
     if (reportFailure(result.message))
         return;

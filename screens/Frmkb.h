@@ -52,8 +52,12 @@ public:
     QLabel* lbljg2;
     QLabel* lblxs;
 
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
 private:
     void calculate();
+    SpatialInput input() const;
 };
 
 }  // namespace natcomp

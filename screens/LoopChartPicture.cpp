@@ -77,8 +77,7 @@ void drawHeader(QPainter& p)
                QStringLiteral("型"));
     for (int dn = 0; dn < kDiameters; ++dn) {
         const int left = cellLeft(dn, Dimension::B);
-        p.drawText(QRect(left, kMargin, 2 * kCellWidth, kHeaderHeight), Qt::AlignCenter,
-                   number(kNominalDiameters[dn]));
+        p.drawText(QRect(left, kMargin, 2 * kCellWidth, kHeaderHeight), Qt::AlignCenter, number(kNominalDiameters[dn]));
         p.drawText(QRect(left, kMargin + kHeaderHeight, 2 * kCellWidth, kHeaderHeight), Qt::AlignCenter,
                    number(kBendRadii[dn]));
         p.drawText(QRect(left, third, kCellWidth, kHeaderHeight), Qt::AlignCenter, QStringLiteral("B"));

@@ -17,9 +17,14 @@ namespace natcomp {
 namespace {
 
 const QString kProject = QStringLiteral("sheet/project");
-const QString kLine = QStringLiteral("sheet/line");
 const QString kAuthor = QStringLiteral("sheet/author");
-const QString kGeometry = QStringLiteral("sheet/geometry");
+const QString kSize = QStringLiteral("sheet/size");
+const QString kExportFolder = QStringLiteral("sheet/exportFolder");
+
+QString materialKey(const QString& material)
+{
+    return QStringLiteral("allowableSource/") + QString::fromLatin1(QUrl::toPercentEncoding(material));
+}
 
 QString configFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
@@ -86,15 +91,24 @@ void SheetSettings::setValue(const QString& key, const QVariant& value)
 
 SheetHeader SheetSettings::header() const
 {
-    return {value(kProject).toString(), value(kLine).toString(), value(kAuthor).toString(), QString()};
+    return {value(kProject).toString(), QString(), value(kAuthor).toString(), QString()};
 }
 
 void SheetSettings::setProject(const QString& text) { setValue(kProject, text); }
-void SheetSettings::setLine(const QString& text) { setValue(kLine, text); }
 void SheetSettings::setAuthor(const QString& text) { setValue(kAuthor, text); }
 
-QByteArray SheetSettings::geometry() const { return value(kGeometry).toByteArray(); }
-void SheetSettings::setGeometry(const QByteArray& geometry) { setValue(kGeometry, geometry); }
+QSize SheetSettings::size() const { return value(kSize).toSize(); }
+void SheetSettings::setSize(const QSize& size) { setValue(kSize, size); }
+
+QString SheetSettings::exportFolder() const { return value(kExportFolder).toString(); }
+void SheetSettings::setExportFolder(const QString& folder) { setValue(kExportFolder, folder); }
+
+QString SheetSettings::allowSource(const QString& material) const { return value(materialKey(material)).toString(); }
+
+void SheetSettings::setAllowSource(const QString& material, const QString& text)
+{
+    setValue(materialKey(material), text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+}
 
 QString SheetSettings::allowable(const QString& material, const QString& temperature) const
 {

@@ -32,10 +32,18 @@ void SheetView::setContent(const SheetContent& content)
     update();
 }
 
-double SheetView::scale() const
+int SheetView::pageCount() const { return pages_ ? pages_->count() : 0; }
+
+void SheetView::replaceBlock(int index, const SheetBlock& block, const QString& footer)
 {
-    return std::max(0.2, (width() - 2.0 * kGap) / SheetPages::pageSize().width());
+    if (!pages_)
+        return;
+    pages_->replaceBlock(index, block, footer);
+    fitHeight();
+    update();
 }
+
+double SheetView::scale() const { return std::max(0.2, (width() - 2.0 * kGap) / SheetPages::pageSize().width()); }
 
 void SheetView::fitHeight()
 {

@@ -18,6 +18,10 @@ public:
     ~SheetView() override;
 
     void setContent(const SheetContent& content);
+    int pageCount() const;
+    // Another block in place of one (the title block as it is typed) and
+    // another footer: the pages are laid out again, not made again.
+    void replaceBlock(int index, const SheetBlock& block, const QString& footer);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

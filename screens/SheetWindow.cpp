@@ -4,19 +4,24 @@
 #include "core/analysis/StressCheck.h"
 #include "core/runtime/NumberText.h"
 #include "screens/SheetView.h"
-#include "shell/Dialogs.h"
+#include "screens/form2.h"
 #include "sheet/CalculationSheet.h"
 #include "sheet/SheetOutput.h"
+#include "shell/CalculatorWindow.h"
+#include "shell/Dialogs.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -25,13 +30,21 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace natcomp {
 
 namespace {
+
+constexpr int kStaleCheckDelay = 150;  // ms after the last edit of the calculator
+const QSize kPreferredSize(820, 900);
+constexpr int kLeastWidth = 480;  // the title block's three columns and the buttons
+constexpr int kGap = 6;           // between the sheet and what it keeps in view
 
 QLineEdit* addField(QGridLayout* grid, int row, int column, const QString& caption)
 {
@@ -66,6 +79,12 @@ double outsideDiameter(const Calculation& calculation)
     return 0;
 }
 
+// A rectangle of a width at one side of a band (left or right of it) within the room.
+QRect beside(const QRect& room, int left, int width)
+{
+    return {std::max(room.left(), left), room.top(), width, room.height()};
+}
+
 }  // namespace
 
 SheetWindow::SheetWindow() : QWidget(nullptr)
@@ -77,11 +96,13 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     auto* headerGrid = new QGridLayout(header);
     txtProject = addField(headerGrid, 0, 0, QStringLiteral("工程名称"));
     txtLine = addField(headerGrid, 0, 1, QStringLiteral("管线号"));
-    txtAuthor = addField(headerGrid, 1, 0, QStringLiteral("计算人"));
-    txtDate = addField(headerGrid, 1, 1, QStringLiteral("日期"));
+    txtRevision = addField(headerGrid, 0, 2, QStringLiteral("版次"));
+    txtAuthor = addField(headerGrid, 1, 0, QStringLiteral("计算"));
+    txtChecker = addField(headerGrid, 1, 1, QStringLiteral("校核"));
+    txtApprover = addField(headerGrid, 1, 2, QStringLiteral("审核"));
+    txtDate = addField(headerGrid, 2, 0, QStringLiteral("日期"));
     const SheetHeader kept = settings_.header();
     txtProject->setText(kept.project);
-    txtLine->setText(kept.line);
     txtAuthor->setText(kept.author);
     txtDate->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 
@@ -91,11 +112,18 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     txtCycles = addField(stressGrid, 0, 1, QStringLiteral("热循环次数 N"));
     txtAllowCold = addField(stressGrid, 1, 0, QStringLiteral("[σ]c (MPa)"));
     txtAllowHot = addField(stressGrid, 1, 1, QStringLiteral("[σ]h (MPa)"));
+    auto* sourceLabel = new QLabel(QStringLiteral("许用应力取值依据"));
+    txtAllowSource = new QLineEdit;
+    txtAllowSource->setAccessibleName(sourceLabel->text());
+    txtAllowSource->setPlaceholderText(QStringLiteral("许用应力所依据的标准或表"));
+    sourceLabel->setBuddy(txtAllowSource);
+    stressGrid->addWidget(sourceLabel, 2, 0);
+    stressGrid->addWidget(txtAllowSource, 2, 1, 1, 3);
     txtCycles->setPlaceholderText(QStringLiteral("默认 %1").arg(kDefaultCycles));
     lblProblem = new QLabel;
     lblProblem->setStyleSheet(QStringLiteral("color: #ff0000;"));
     lblProblem->setAccessibleDescription(QStringLiteral("应力校核输入"));
-    stressGrid->addWidget(lblProblem, 2, 0, 1, 4);
+    stressGrid->addWidget(lblProblem, 3, 0, 1, 4);
 
     fraSizing = new QGroupBox(QStringLiteral("按许用应力确定尺寸"));
     auto* sizingGrid = new QGridLayout(fraSizing);
@@ -107,8 +135,14 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     sizingGrid->addWidget(lblSizing, 0, 2);
     sizingGrid->setColumnStretch(2, 1);
     cmdCopyBack = new QPushButton(QStringLiteral("回填 H、B"));
-    cmdCopyBack->setToolTip(QStringLiteral("把 H 与 B 填入方形补偿器计算界面，再按“计算”得该界面的推力与结论"));
+    cmdCopyBack->setToolTip(
+        QStringLiteral("把 H 与 B 填入算出本计算书的方形补偿器计算界面，再按“计算”得该界面的推力与结论"));
     sizingGrid->addWidget(cmdCopyBack, 0, 3);
+
+    lblStale = new QLabel(QStringLiteral("计算已改变，请重新计算"));
+    lblStale->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lblStale->setAccessibleDescription(QStringLiteral("计算书状态"));
+    lblStale->hide();
 
     view = new SheetView;
     auto* scroll = new QScrollArea;
@@ -117,14 +151,18 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     cmdPdf = new QPushButton(QStringLiteral("导出PDF"));
+    cmdPdf->setToolTip(QStringLiteral("Ctrl+S"));
     cmdPrint = new QPushButton(QStringLiteral("打印"));
     cmdCopy = new QPushButton(QStringLiteral("复制"));
     lblStatus = new QLabel;
     lblStatus->setAccessibleDescription(QStringLiteral("状态"));
-    lblStatus->setWordWrap(true);
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path never widens the window: it is cut, and told whole in the tooltip.
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (!settings_.keepable())
         lblStatus->setText(QStringLiteral("设置文件 %1 不是普通文件：表头、许用应力和窗口大小不会保存")
                                .arg(QDir::toNativeSeparators(settings_.path())));
+    lblStatus->setToolTip(lblStatus->text());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblStatus, 1);
     for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})
@@ -134,73 +172,186 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     layout->addWidget(header);
     layout->addWidget(fraStress);
     layout->addWidget(fraSizing);
+    layout->addWidget(lblStale);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
-    for (QLineEdit* box :
-         {txtProject, txtLine, txtAuthor, txtDate, txtRadius, txtCycles, txtAllowCold, txtAllowHot, txtRatio})
+    exportAction = new QAction(QStringLiteral("导出PDF"), this);
+    exportAction->setShortcut(QKeySequence::Save);
+    addAction(exportAction);
+
+    for (QLineEdit* box : {txtProject, txtLine, txtAuthor, txtChecker, txtApprover, txtRevision, txtDate})
+        connect(box, &QLineEdit::textChanged, this, &SheetWindow::refreshHeader);
+    for (QLineEdit* box : {txtRadius, txtCycles, txtAllowCold, txtAllowHot, txtAllowSource, txtRatio})
         connect(box, &QLineEdit::textChanged, this, &SheetWindow::refresh);
     connect(txtProject, &QLineEdit::textEdited, this, [this](const QString& text) { settings_.setProject(text); });
-    connect(txtLine, &QLineEdit::textEdited, this, [this](const QString& text) { settings_.setLine(text); });
     connect(txtAuthor, &QLineEdit::textEdited, this, [this](const QString& text) { settings_.setAuthor(text); });
     connect(txtAllowCold, &QLineEdit::textEdited, this,
             [this](const QString& text) { settings_.setAllowable(pipe_.material, pipe_.ambient, text); });
     connect(txtAllowHot, &QLineEdit::textEdited, this,
             [this](const QString& text) { settings_.setAllowable(pipe_.material, pipe_.medium, text); });
+    connect(txtAllowSource, &QLineEdit::textEdited, this,
+            [this](const QString& text) { settings_.setAllowSource(pipe_.material, text); });
     connect(cmdPdf, &QPushButton::clicked, this, &SheetWindow::askPdf);
+    connect(exportAction, &QAction::triggered, this, &SheetWindow::askPdf);
     connect(cmdPrint, &QPushButton::clicked, this, &SheetWindow::print);
     connect(cmdCopy, &QPushButton::clicked, this, &SheetWindow::copy);
-    connect(cmdCopyBack, &QPushButton::clicked, this, [this] { emit loopSizeChosen(sizedH_, sizedB_); });
+    connect(cmdCopyBack, &QPushButton::clicked, this, &SheetWindow::copyBack);
+    staleCheck_.setSingleShot(true);
+    staleCheck_.setInterval(kStaleCheckDelay);
+    connect(&staleCheck_, &QTimer::timeout, this, &SheetWindow::checkStale);
 
-    resize(820, 900);
-    restoreGeometry(settings_.geometry());
+    setMinimumWidth(kLeastWidth);
+    const QSize keptSize = settings_.size();
+    resize(keptSize.isValid() ? keptSize : kPreferredSize);
 }
 
-void SheetWindow::showCalculation(const Calculation& calculation)
+bool SheetWindow::follow(CalculatorWindow* source)
+{
+    if (source_ == source)
+        return false;
+    if (source_)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    txtLine->clear();  // a line number belongs to one sheet
+    if (!source)
+        return false;
+    connect(source, &CalculatorWindow::calculated, this,
+            [this](const Calculation& calculation) { showCalculation(calculation, source_); });
+    connect(source, &CalculatorWindow::inputsEdited, this, &SheetWindow::sourceEdited);
+    // Once gone, it takes no size: looked at after its destruction has ended.
+    connect(source, &QObject::destroyed, this, &SheetWindow::refreshState, Qt::QueuedConnection);
+    return true;
+}
+
+void SheetWindow::placeBeside(const CalculatorWindow* calculator)
+{
+    const QScreen* screen = calculator->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The frame the window manager adds, as it added it to the calculator.
+    const QRect calculatorFrame = calculator->frameGeometry();
+    const QMargins frame(calculator->geometry().left() - calculatorFrame.left(),
+                         calculator->geometry().top() - calculatorFrame.top(),
+                         calculatorFrame.right() - calculator->geometry().right(),
+                         calculatorFrame.bottom() - calculator->geometry().bottom());
+    const int extraWidth = frame.left() + frame.right();
+    const int extraHeight = frame.top() + frame.bottom();
+    const int least = std::max(minimumWidth(), minimumSizeHint().width()) + extraWidth;
+    const int wanted = width() + extraWidth;
+
+    QRect outer;
+    const int roomRight = room.right() - calculatorFrame.right() - kGap;
+    const int roomLeft = calculatorFrame.left() - room.left() - kGap;
+    if (roomRight >= least || roomLeft >= least) {
+        // Beside the calculator, on the side with more room when neither takes the whole sheet.
+        const bool right = roomRight >= std::min(wanted, std::max(roomRight, roomLeft));
+        const int w = std::min(wanted, right ? roomRight : roomLeft);
+        outer = right ? beside(room, calculatorFrame.right() + 1 + kGap, w)
+                      : beside(room, calculatorFrame.left() - kGap - w, w);
+    } else {
+        // Over the calculator, but beside its results.
+        const QRect results(calculator->mapToGlobal(calculator->resultsArea().topLeft()),
+                            calculator->resultsArea().size());
+        const int rightOfResults = room.right() - results.right() - kGap;
+        const int leftOfResults = results.left() - room.left() - kGap;
+        const bool right = rightOfResults >= leftOfResults;
+        const int aboveResults = results.top() - room.top() - kGap;
+        const int belowResults = room.bottom() - results.bottom() - kGap;
+        const int leastHeight = minimumSizeHint().height() + extraHeight;
+        if (std::max(rightOfResults, leftOfResults) < least && std::max(aboveResults, belowResults) >= leastHeight) {
+            // Too narrow a screen on both sides of the results: above or below them.
+            const bool above = aboveResults >= belowResults;
+            const int w = std::min(wanted, room.width());
+            const int h = std::min(this->height() + extraHeight, above ? aboveResults : belowResults);
+            const int left = std::clamp(calculatorFrame.left(), room.left(), room.right() + 1 - w);
+            outer = QRect(left, above ? results.top() - kGap - h : results.bottom() + 1 + kGap, w, h);
+            setGeometry(outer.marginsRemoved(frame));
+            return;
+        }
+        const int w = std::max(least, std::min(wanted, right ? rightOfResults : leftOfResults));
+        outer = right ? beside(room, std::min(results.right() + 1 + kGap, room.right() + 1 - w), w)
+                      : beside(room, results.left() - kGap - w, w);
+    }
+    const int height = std::min(this->height() + extraHeight, room.height());
+    outer.setHeight(height);
+    outer.moveTop(std::clamp(calculatorFrame.top(), room.top(), room.bottom() + 1 - height));
+    setGeometry(outer.marginsRemoved(frame));
+}
+
+void SheetWindow::showCalculation(const Calculation& calculation, CalculatorWindow* source)
 {
     calculation_.reset();  // no refresh while the fields are filled in
+    const bool newSource = follow(source);
     setWindowTitle(QStringLiteral("计算书 — ") + layoutName(calculation));
+    // A calculation that follows one of the same pipe keeps what was typed
+    // for it; another pipe takes what is kept for its material and temperatures.
     const std::optional<PipeTexts> pipe = pipeTexts(calculation);
+    const double diameter = outsideDiameter(calculation);
+    const bool samePipe = pipe && pipe_.material == pipe->material && pipe_.medium == pipe->medium &&
+                          pipe_.ambient == pipe->ambient && diameter_ == diameter;
     pipe_ = pipe.value_or(PipeTexts{});
+    diameter_ = diameter;
     fraStress->setVisible(pipe.has_value());
     fraSizing->setVisible(std::holds_alternative<SquareLoopCalculation>(calculation));
-    txtRadius->clear();
-    txtCycles->clear();
-    if (pipe) {
-        const double d = outsideDiameter(calculation);
+    if (pipe && !samePipe) {
         txtRadius->setPlaceholderText(
-            QStringLiteral("默认 1.5·D = %1").arg(qText(formatGeneral(kDefaultRadiusFactor * d))));
+            QStringLiteral("默认 1.5·D = %1").arg(qText(formatGeneral(kDefaultRadiusFactor * diameter))));
         txtAllowCold->setPlaceholderText(QStringLiteral("环境温度 %1 ℃ 下").arg(pipe->ambient.trimmed()));
         txtAllowHot->setPlaceholderText(QStringLiteral("介质温度 %1 ℃ 下").arg(pipe->medium.trimmed()));
         txtAllowCold->setText(settings_.allowable(pipe->material, pipe->ambient));
         txtAllowHot->setText(settings_.allowable(pipe->material, pipe->medium));
+        txtAllowSource->setText(settings_.allowSource(pipe->material));
+    }
+    if (!samePipe) {
+        txtRadius->clear();
+        txtCycles->clear();
     }
     calculation_ = calculation;
+    stale_ = false;
+    staleCheck_.stop();
     refresh();
+    // Placed once the parts this calculation shows are in: they make the least size.
+    if (newSource)
+        placeBeside(source);
+}
+
+SheetHeader SheetWindow::header() const
+{
+    return {txtProject->text(), txtLine->text(),     txtAuthor->text(),  txtDate->text(),
+            txtChecker->text(), txtApprover->text(), txtRevision->text()};
 }
 
 StressInput SheetWindow::stressInput() const
 {
     return {txtRadius->text().toStdString(), txtCycles->text().toStdString(), txtAllowCold->text().toStdString(),
-            txtAllowHot->text().toStdString()};
+            txtAllowHot->text().toStdString(), txtAllowSource->text().toStdString()};
 }
 
 void SheetWindow::refresh()
 {
     if (!calculation_)
         return;
-    const SheetHeader header{txtProject->text(), txtLine->text(), txtAuthor->text(), txtDate->text()};
-    content_ = makeSheet(*calculation_, stressInput(), header, txtRatio->text().toStdString());
+    content_ = makeSheet(*calculation_, stressInput(), header(), txtRatio->text().toStdString());
     view->setContent(content_);
     // A bad ratio shows beside the ratio, in the sizing's own line.
     const bool badRatio = content_.sizing && !content_.sizing->ratio.message.empty();
     lblProblem->setText(badRatio ? QString() : content_.problem);
     lblProblem->setVisible(!lblProblem->text().isEmpty());
-    // A sheet with a bad field of the stress check or a bad ratio is not handed on.
-    const bool complete = content_.problem.isEmpty();
-    for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})
-        button->setEnabled(complete);
     refreshSizing();
+    refreshState();
+}
+
+void SheetWindow::refreshHeader()
+{
+    if (!calculation_ || content_.blocks.isEmpty())
+        return;
+    // Only the title block and the footer change: the pages are not made again.
+    const SheetHeader typed = header();
+    content_.blocks[0] = titleBlock(typed);
+    content_.footer = footerText(typed);
+    view->replaceBlock(0, content_.blocks[0], content_.footer);
 }
 
 void SheetWindow::refreshSizing()
@@ -212,9 +363,12 @@ void SheetWindow::refreshSizing()
             sizedH_ = qText(formatGeneral(s->h));
             sizedB_ = qText(formatGeneral(s->b));
             const PlaneAnalysis& a = s->analysis;
-            lblSizing->setText(QStringLiteral("H = %1 m，B = %2 m：σ = %3 MPa（%4），σ/σA = %5 %")
-                                   .arg(sizedH_, sizedB_, fixedText(a.maxStress, 2),
-                                        qText(a.points[a.largestStress].point.name), fixedText(*a.utilisation, 1)));
+            QString text = QStringLiteral("H = %1 m，B = %2 m：σ = %3 MPa（%4），σ/σA = %5 %")
+                               .arg(sizedH_, sizedB_, fixedText(a.maxStress, 2),
+                                    qText(a.points[a.largestStress].point.name), fixedText(*a.utilisation, 1));
+            if (s->figure)
+                text += QStringLiteral("；R = %1").arg(fixedText(*s->figure, 2));
+            lblSizing->setText(text);
             lblSizing->setStyleSheet(QString());
         } else {
             QString text = qText(s->message);
@@ -224,26 +378,61 @@ void SheetWindow::refreshSizing()
             lblSizing->setStyleSheet(QStringLiteral("color: #ff0000;"));
         }
     }
-    cmdCopyBack->setEnabled(loopScreenOpen_ && !sizedH_.isEmpty());
 }
 
-void SheetWindow::setLoopScreenOpen(bool open)
+void SheetWindow::refreshState()
 {
-    loopScreenOpen_ = open;
-    cmdCopyBack->setEnabled(loopScreenOpen_ && !sizedH_.isEmpty());
+    lblStale->setVisible(stale_);
+    // A sheet with a bad field of the stress check or a bad ratio, or one
+    // of a calculation the calculator no longer shows, is not handed on.
+    const bool complete = content_.problem.isEmpty() && !stale_;
+    for (QPushButton* button : {cmdPdf, cmdPrint, cmdCopy})
+        button->setEnabled(complete);
+    exportAction->setEnabled(complete);
+    cmdCopyBack->setEnabled(qobject_cast<form2*>(source_.data()) && !sizedH_.isEmpty() && !stale_);
+}
+
+void SheetWindow::sourceEdited()
+{
+    if (!calculation_)
+        return;
+    // Stale at once; compared once the typing pauses.
+    stale_ = true;
+    refreshState();
+    staleCheck_.start();
+}
+
+void SheetWindow::checkStale()
+{
+    stale_ = !(calculation_ && source_ && source_->showsInputsOf(*calculation_));
+    refreshState();
+}
+
+void SheetWindow::copyBack()
+{
+    if (auto* loop = qobject_cast<form2*>(source_.data()); loop && !sizedH_.isEmpty())
+        loop->takeLoopSize(sizedH_, sizedB_);
 }
 
 bool SheetWindow::exportTo(const QString& path)
 {
-    if (exportPdf(content_, path))
+    if (exportPdf(content_, path)) {
+        settings_.setExportFolder(QFileInfo(path).absolutePath());
+        lblStatus->setText(QStringLiteral("已导出：") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        lblStatus->setToolTip(lblStatus->text());
         return true;
+    }
     showMessage(this, QStringLiteral("无法写入文件：") + QDir::toNativeSeparators(path));
     return false;
 }
 
 void SheetWindow::askPdf()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!cmdPdf->isEnabled())
+        return;
+    QString folder = settings_.exportFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString name = QStringLiteral("计算书-") + (calculation_ ? layoutName(*calculation_) : QString());
     if (!txtLine->text().trimmed().isEmpty())
         name += QLatin1Char('-') + txtLine->text().trimmed();
@@ -270,9 +459,18 @@ void SheetWindow::print()
 
 void SheetWindow::copy() { QGuiApplication::clipboard()->setText(sheetText(content_)); }
 
+void SheetWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void SheetWindow::closeEvent(QCloseEvent* event)
 {
-    settings_.setGeometry(saveGeometry());
+    settings_.setSize(size());
     QWidget::closeEvent(event);
 }
 

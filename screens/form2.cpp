@@ -1,11 +1,11 @@
 #include "screens/form2.h"
 
-#include "screens/StraightLine.h"
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SquareLoopRoad.h"
-#include "shell/Dialogs.h"
+#include "screens/StraightLine.h"
 #include "shell/DiagramView.h"
+#include "shell/Dialogs.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -25,8 +25,7 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-form2::form2()
-    : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性力)近似计算"), 538, 550)
+form2::form2() : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性力)近似计算"), 538, 550)
 {
     const QFont caption = kaiti(12);
     const QFont small = kaiti(10.5);
@@ -66,11 +65,10 @@ form2::form2()
     setTextColour(Frame4, kRed);
     // The thrust shows all its digits: up to 21 characters.
     Label10 = makeLabel(Frame4, QStringLiteral("Fx="), {6, 34, 26, 24}, figure, kBlue);
-    lbljg = makeResultLabel(Frame4, QStringLiteral("0.00"), {32, 34, 150, 24}, figure, kPurple,
-                            QStringLiteral("Fx"));
+    lbljg = makeResultLabel(Frame4, QStringLiteral("0.00"), {32, 34, 150, 24}, figure, kPurple, QStringLiteral("Fx"));
     Label12 = makeLabel(Frame4, QStringLiteral("Kgf"), {182, 34, 22, 24}, figure, kBlue);
-    lblew = makeResultLabel(Frame4, QStringLiteral("自然补偿"), {8, 74, 188, 26}, caption, kBlue,
-                            QStringLiteral("结论"));
+    lblew =
+        makeResultLabel(Frame4, QStringLiteral("自然补偿"), {8, 74, 188, 26}, caption, kBlue, QStringLiteral("结论"));
     lblmy = makeResultLabel(Frame4, QString(), {8, 114, 188, 26}, caption, kRed, QStringLiteral("备注"));
 
     Frame1 = makeFrame(this, {342, 286, 190, 124});
@@ -106,8 +104,17 @@ form2::form2()
     for (int i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     placeSheetLink(this, {8, 510, 118, 24});
+    watchInputs({txtl, txtl1, txtb, txth, txtlj, txtjw, txthw, cbowj, cbobh, cbocz, Option1, Option2, Option3});
     cbowj->setFocus();
 }
+
+bool form2::showsInputsOf(const Calculation& calculation) const
+{
+    const auto* c = std::get_if<SquareLoopCalculation>(&calculation);
+    return c && c->input == input();
+}
+
+QRect form2::resultsArea() const { return Frame4->geometry(); }
 
 int form2::pictureBand() const { return Frame2->y(); }
 
@@ -124,8 +131,8 @@ SquareLoopInput form2::input() const
     const LoopOption option = Option2->isChecked()   ? LoopOption::SpatialCheck
                               : Option3->isChecked() ? LoopOption::Chart
                                                      : LoopOption::NotChecked;
-    return {textOf(txtl),  textOf(txtl1), textOf(txtb),  textOf(txth),  textOf(txtlj),
-            textOf(txtjw), textOf(txthw), textOf(cbowj), textOf(cbobh), textOf(cbocz), option};
+    return {textOf(txtl),  textOf(txtl1), textOf(txtb),  textOf(txth),  textOf(txtlj), textOf(txtjw),
+            textOf(txthw), textOf(cbowj), textOf(cbobh), textOf(cbocz), option};
 }
 
 ChartInput form2::chartInput() const { return {textOf(txtjw), textOf(cbocz), textOf(txthw), textOf(txtlj)}; }
@@ -157,8 +164,8 @@ double form2::askNominalDiameter(double outsideDiameter)
 {
     QString prompt = QString::fromUtf8(messages::kNominalDiameterPrompt);
     for (;;) {
-        const std::optional<QString> entry = askText(this, prompt, QString::fromUtf8(kNominalDiameterTitle),
-                                                     QString::fromUtf8(kNominalDiameterDefault));
+        const std::optional<QString> entry =
+            askText(this, prompt, QString::fromUtf8(kNominalDiameterTitle), QString::fromUtf8(kNominalDiameterDefault));
         const NominalDiameterAnswer answer =
             judgeNominalDiameter(entry ? std::optional(entry->toStdString()) : std::nullopt, outsideDiameter);
         if (answer.accepted)

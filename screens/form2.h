@@ -79,6 +79,10 @@ signals:
     // (or, while it is open, only come to the front).
     void chartRequested(const natcomp::ChartInput& input);
 
+public:
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
 private:
     void calculate();
     SquareLoopInput input() const;

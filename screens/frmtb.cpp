@@ -1,7 +1,7 @@
 #include "screens/frmtb.h"
 
-#include "screens/LoopChartPicture.h"
 #include "core/roads/LoopChartRoad.h"
+#include "screens/LoopChartPicture.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -58,7 +58,9 @@ frmtb::frmtb(const ChartInput& input, QWidget* beside, int freeTop) : QWidget(nu
 WindowPair besideWindow(const QRect& other, int freeBand, const QSize& size, const QRect& area)
 {
     const auto clampX = [&](int x, int width) { return std::max(area.left(), std::min(x, area.right() + 1 - width)); };
-    const auto clampY = [&](int y, int height) { return std::max(area.top(), std::min(y, area.bottom() + 1 - height)); };
+    const auto clampY = [&](int y, int height) {
+        return std::max(area.top(), std::min(y, area.bottom() + 1 - height));
+    };
     const int chartY = clampY(other.top(), size.height());
 
     if (other.right() + 1 + size.width() <= area.right() + 1)

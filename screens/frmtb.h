@@ -24,7 +24,6 @@ public:
     QLabel* Label1;
     QLabel* lbldwrs;
     QLabel* Label3;
-
 };
 
 // Where the chart and the window it stands beside go (the top left corners

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark: natcomp against a bare Qt Widgets program (one label
-# with Chinese text, scripts/bench/BareWindow.cpp) built with the same
-# flags, in alternating runs. Prints, as medians and ratios to the bare
+# with Chinese text, bench/BareWindow.cpp) built with the same flags (the
+# preset "bench": Release, in build-bench), in alternating runs. Prints, as medians and ratios to the bare
 # program:
 #   - instructions from the start to the splash's first frame (callgrind,
 #     offscreen platform; only where valgrind is installed);
@@ -17,15 +17,13 @@ cd "$(dirname "$0")/.."
 rounds=${1:-5}
 out=build-bench
 
-if [ "${NATCOMP_BENCH_INSIDE:-}" != xvfb ]; then
-  cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$out" -j"$(nproc)" >/dev/null
-  cmake -S scripts/bench -B "$out/bare" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$out/bare" -j"$(nproc)" >/dev/null
+if [ "${BENCH_STARTUP_UNDER:-}" != xvfb ]; then
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target natcomp bare-window >/dev/null
 fi
 
 natcomp=$out/natcomp
-bare=$out/bare/bare-window
+bare=$out/bench/bare-window
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A home of its own, so that nothing of the user's settings or caches
@@ -40,7 +38,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b == 0 || b == "nan" || a == "nan"
 # One run to the first frame: prints "cpu-ms peak-kib".
 first_frame() {
   local program=$1
-  /usr/bin/time -f '%U %S %M' -o "$work/time" env NATCOMP_BENCH=first-frame BARE_BENCH=first-frame "$program" \
+  /usr/bin/time -f '%U %S %M' -o "$work/time" env NATCOMP_STARTUP_PROBE=first-frame BARE_BENCH=first-frame "$program" \
     >/dev/null 2>&1 || true
   awk '{printf "%.1f %d\n", ($1 + $2) * 1000, $3}' "$work/time"
 }
@@ -49,7 +47,7 @@ first_frame() {
 # instruction count.
 instructions() {
   local program=$1
-  env NATCOMP_BENCH=first-frame BARE_BENCH=first-frame QT_QPA_PLATFORM=offscreen \
+  env NATCOMP_STARTUP_PROBE=first-frame BARE_BENCH=first-frame QT_QPA_PLATFORM=offscreen \
     valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$program" >/dev/null 2>&1 || true
   awk '/^(summary|totals):/ {print $2; exit}' "$work/cg.out"
 }
@@ -57,12 +55,12 @@ instructions() {
 # One opening: prints the microseconds from the trigger to the painted frame.
 opening() {
   local program=$1 option=$2
-  env NATCOMP_BENCH="open:$option" BARE_BENCH=open "$program" 2>&1 >/dev/null | awk '/^open-us/ {print $3}'
+  env NATCOMP_STARTUP_PROBE="open:$option" BARE_BENCH=open "$program" 2>&1 >/dev/null | awk '/^open-us/ {print $3}'
 }
 
 report() { printf '%-46s %12s %12s %7s\n' "$@"; }
 
-if [ "${NATCOMP_BENCH_INSIDE:-}" = xvfb ]; then
+if [ "${BENCH_STARTUP_UNDER:-}" = xvfb ]; then
   : >"$work/b.cpu"; : >"$work/n.cpu"; : >"$work/b.rss"; : >"$work/n.rss"
   for _ in $(seq "$rounds"); do
     read -r c m < <(first_frame "$bare");    echo "$c" >>"$work/b.cpu"; echo "$m" >>"$work/b.rss"
@@ -105,4 +103,4 @@ for _ in $(seq "$rounds"); do
 done
 b=$(median <"$work/b.rss"); n=$(median <"$work/n.rss")
 report "peak RSS to first frame, offscreen (KiB)" "$b" "$n" "$(ratio "$n" "$b")"
-NATCOMP_BENCH_INSIDE=xvfb xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$rounds"
+BENCH_STARTUP_UNDER=xvfb xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$rounds"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package (Release, in a build folder of its own) and
+# Builds the Debian package (the preset "package": Release, in build-package) and
 # checks what it ships: its control data and files are listed, every file it
 # must install is there, the desktop entry and the AppStream metainfo
 # validate as installed, the metainfo names the package's version, the
@@ -10,9 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=build-package
 
-cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DNATCOMP_WERROR=ON
+cmake --preset package
 rm -f "$folder"/natcomp_*.deb
-cmake --build "$folder" -j"$(nproc)" --target package
+cmake --build --preset package
 deb=$(echo "$folder"/natcomp_*_*.deb)
 [ -f "$deb" ] || { echo "no package in $folder"; exit 1; }
 
@@ -58,7 +58,7 @@ HOME=$home XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen \
 [ "$started" -eq 124 ] || fail "the packaged program ended with status $started instead of running"
 
 # Its command line answers without any display.
-shown=$(env -u DISPLAY -u QT_QPA_PLATFORM HOME=$home "$root/usr/bin/natcomp" --version) ||
+shown=$(env -u DISPLAY -u QT_QPA_PLATFORM HOME="$home" "$root/usr/bin/natcomp" --version) ||
   fail "natcomp --version failed"
 [ "$shown" = "natcomp $version" ] || fail "natcomp --version says \"$shown\", not \"natcomp $version\""
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang (in build-fuzz) and runs each one (or the
+# Builds the fuzzers with clang (the preset "fuzz", in build-fuzz) and runs each one (or the
 # ones named) for the given number of seconds (default 300) on its seed
 # corpus and on the corpus that earlier long runs grew (build-fuzz/corpus/,
 # outside the repository). Prints the executions, executions per second and coverage
@@ -17,9 +17,8 @@ if [ ${#names[@]} -eq 0 ]; then
   done
 fi
 bash scripts/install-deps.sh
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATCOMP_FUZZ=ON \
-      -DNATCOMP_WERROR=ON
-cmake --build build-fuzz -j"$(nproc)"
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 mkdir -p build-fuzz/fuzz-logs
 status=0

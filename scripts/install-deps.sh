@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing natcomp needs (Debian/Ubuntu).
 set -euo pipefail
-packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
+packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           libbenchmark-dev
           libeigen3-dev
           calculix-ccx
@@ -17,6 +17,8 @@ packages=(g++ make cmake libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           poppler-utils
           clang
           libclang-rt-dev
+          clang-format
+          shellcheck
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds natcomp and runs all tests: once in a
-# plain build, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and then the fuzzers, built with clang, each for a short fixed number of
-# executions on its seed corpus (scripts/fuzz.sh runs them long). Each
-# build has a folder and settings of its own; a run that finds no tests
-# fails. The benchmarks are built too (not run), so that they keep
-# compiling.
+# Builds natcomp and runs its tests, in stages; each build is a preset of
+# CMakePresets.json with a folder of its own (build-<preset>):
+#   deps      install what is missing (scripts/install-deps.sh)
+#   plain     a Debug build with every test, the benchmarks built (not run)
+#   sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   fuzz      the fuzzers, built with clang, each for a short fixed number
+#             of executions on its seed corpus (scripts/fuzz.sh runs them long)
+#   package   the Debian package, built and checked (scripts/check-package.sh)
+# With no stage named, all of them in this order; else the ones named:
+#   bash scripts/test.sh sanitize
+# A run that finds no tests fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-jobs=$(nproc)
+all=(deps plain sanitize fuzz package)
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=("${all[@]}")
+for stage in "${stages[@]}"; do
+  [[ " ${all[*]} " == *" $stage "* ]] || { echo "unknown stage \"$stage\"; the stages: ${all[*]}"; exit 2; }
+done
 
-build_and_test() {
-  local folder=$1
-  shift
-  cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DNATCOMP_WERROR=ON -DNATCOMP_BENCH=ON "$@"
-  cmake --build "$folder" -j"$jobs"
-  (cd "$folder" && ctest --output-on-failure --no-tests=error -j"$jobs")
-}
-
-build_and_test build-test -DNATCOMP_SANITIZE=OFF
-build_and_test build-sanitize -DNATCOMP_SANITIZE=ON
-build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNATCOMP_FUZZ=ON
-
-# The Debian package: built, its files listed, its desktop entry and
-# metainfo validated, its program started.
-bash scripts/check-package.sh
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+for stage in "${stages[@]}"; do
+  echo "== stage $stage"
+  SECONDS=0
+  case $stage in
+    deps) bash scripts/install-deps.sh ;;
+    package) bash scripts/check-package.sh ;;
+    *) cmake --workflow --preset "$stage" ;;
+  esac
+  echo "== stage $stage passed in $((SECONDS / 60)) min $((SECONDS % 60)) s"
+done

@@ -1,6 +1,5 @@
 #include "sheet/CalculationSheet.h"
 
-#include "core/analysis/LayoutAnalysis.h"
 #include "core/analysis/LoopSizing.h"
 #include "core/runtime/NumberText.h"
 #include "sheet/PlaneSheet.h"
@@ -43,14 +42,20 @@ PlaneSheetData lBendData(const LBendCalculation& c, const StressInput& stress)
                    inputRow(QStringLiteral("L1"), in.l1, QStringLiteral("m")),
                    inputRow(QStringLiteral("L2"), in.l2, QStringLiteral("m"))};
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
+    const bool l1Short = !(r.l1 > r.l2);
+    const QString shortArm = QStringLiteral("%1（所需最小短臂长；短臂 %2 = %3 m）")
+                                 .arg(qText(r.shortArm), l1Short ? QStringLiteral("L1") : QStringLiteral("L2"),
+                                      significantText(l1Short ? r.l1 : r.l2));
     data.results = {row({QStringLiteral("Fx="), qText(r.fx) + QStringLiteral(" Kgf")}),
                     row({QStringLiteral("Fy="), qText(r.fy) + QStringLiteral(" Kgf")}),
-                    row({QStringLiteral("短臂长(m)："), qText(r.shortArm)}), verdictRow(QStringLiteral("结论"), r.verdict)};
+                    row({QStringLiteral("短臂长(m)："), shortArm}), verdictRow(QStringLiteral("结论"), r.verdict)};
     data.legLabels = {legLabel(QStringLiteral("L1"), r.l1), legLabel(QStringLiteral("L2"), r.l2)};
     data.medium = in.medium;
     data.material = in.material;
     data.basis = r.basis;
-    data.analysis = analyseLBend(r, stress);
+    data.layout = lBendLayout(r);
+    data.stress = stress;
+    data.analysis = analysePlane(data.layout, stress);
     return data;
 }
 
@@ -75,7 +80,9 @@ PlaneSheetData zBendData(const ZBendCalculation& c, const StressInput& stress)
     data.medium = in.medium;
     data.material = in.material;
     data.basis = r.basis;
-    data.analysis = analyseZBend(r, stress);
+    data.layout = zBendLayout(r);
+    data.stress = stress;
+    data.analysis = analysePlane(data.layout, stress);
     return data;
 }
 
@@ -108,8 +115,8 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
     data.inputs << row({QStringLiteral("补偿校核"), optionCaption(in.option), QString()});
     if (c.nominalDiameter)
-        data.inputs << row({QStringLiteral("管道公称直径 Dn"), qText(formatGeneral(*c.nominalDiameter)),
-                            QStringLiteral("mm")});
+        data.inputs << row(
+            {QStringLiteral("管道公称直径 Dn"), qText(formatGeneral(*c.nominalDiameter)), QStringLiteral("mm")});
 
     const std::string verdict = c.compensation ? c.compensation->verdict : r.verdict;
     const std::string note = c.compensation ? c.compensation->note : r.note.value_or(std::string());
@@ -120,14 +127,13 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
     data.legLabels = {legLabel(QStringLiteral("L1"), s.l1), legLabel(QStringLiteral("H"), s.h),
                       legLabel(QStringLiteral("B"), s.b), legLabel(QStringLiteral("H"), s.h),
                       legLabel(QStringLiteral("L1"), s.l1)};
-    data.drawingNote = QStringLiteral("固定点 A、B 画在两侧 L1 的外端（相距 2·L1 + B），与推力计算的管线一致；"
-                                      "固定点间距 L 只决定热伸长量。");
     data.medium = in.medium;
     data.material = in.material;
     data.basis = r.basis;
-    data.symmetricLoop = true;
-    data.analysis = analyseSquareLoop(r, stress);
-    data.sizing = sizeSquareLoop(loopSizingInput(in, stress, ratio));
+    data.layout = squareLoopLayout(r.size, r.basis.pipe);
+    data.stress = stress;
+    data.analysis = analysePlane(data.layout, stress);
+    data.sizing = sizeSquareLoop(loopSizingInput(c, stress, ratio));
     return data;
 }
 
@@ -137,11 +143,11 @@ SheetContent makeSheet(const Calculation& calculation, const StressInput& stress
                        const std::string& shapeRatio)
 {
     if (const auto* c = std::get_if<LBendCalculation>(&calculation))
-        return planeSheet(lBendData(*c, stress), header);
+        return planeSheet(lBendData(*c, stress), calculation, header);
     if (const auto* c = std::get_if<ZBendCalculation>(&calculation))
-        return planeSheet(zBendData(*c, stress), header);
+        return planeSheet(zBendData(*c, stress), calculation, header);
     if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
-        return planeSheet(squareLoopData(*c, stress, shapeRatio), header);
+        return planeSheet(squareLoopData(*c, stress, shapeRatio), calculation, header);
     return spatialSheet(std::get<SpatialCalculation>(calculation), header);
 }
 

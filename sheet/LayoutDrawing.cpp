@@ -1,10 +1,11 @@
 #include "sheet/LayoutDrawing.h"
 
+#include "sheet/DrawingLabels.h"
 #include "sheet/SheetFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QtMath>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +18,19 @@ namespace {
 const QColor kPipe(0, 128, 0);
 const QColor kCentre(255, 0, 0);
 const QColor kThrust(0, 0, 255);
+const QColor kLoads(150, 0, 120);
 const QColor kAxis(255, 0, 0);
 const QColor kNote(60, 60, 60);
-constexpr double kLabelGap = 8;
-constexpr int kNamedNodes = 40;
+const QColor kDimension(90, 90, 90);
+constexpr double kArrow = 36;      // the thrust's arrows at the centre
+constexpr double kLoadArrow = 26;  // the loads' arrows at an anchor
 
 // Fits points given in metres into an area: one scale for both directions,
-// the drawing centred. The screen's y runs downwards, the drawing's upwards.
+// the drawing centred; y upwards, or downwards where the layout's screen
+// draws it so.
 class Fit {
 public:
-    Fit(const QList<QPointF>& points, const QRectF& area) : area_(area)
+    Fit(const QList<QPointF>& points, const QRectF& area, bool yDown) : yDown_(yDown)
     {
         double minX = std::numeric_limits<double>::max(), minY = minX;
         double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
@@ -43,17 +47,24 @@ public:
         scale_ = std::min(sx, sy);
         if (!(scale_ < std::numeric_limits<double>::max()))
             scale_ = 1;
-        origin_ = QPointF(area.center().x() - (minX + spanX / 2) * scale_,
-                          area.center().y() + (minY + spanY / 2) * scale_);
+        middle_ = QPointF(minX + spanX / 2, minY + spanY / 2);
+        centre_ = area.center();
     }
 
-    QPointF map(double x, double y) const { return {origin_.x() + x * scale_, origin_.y() - y * scale_}; }
+    QPointF map(double x, double y) const
+    {
+        const double dy = (y - middle_.y()) * scale_;
+        return {centre_.x() + (x - middle_.x()) * scale_, centre_.y() + (yDown_ ? dy : -dy)};
+    }
+    // A direction of the drawing's axes on paper.
+    QPointF direction(double dx, double dy) const { return {dx, yDown_ ? dy : -dy}; }
     double scale() const { return scale_; }
 
 private:
-    QRectF area_;
+    bool yDown_;
     double scale_ = 1;
-    QPointF origin_;
+    QPointF middle_;
+    QPointF centre_;
 };
 
 QPointF unit(const QPointF& v)
@@ -62,16 +73,21 @@ QPointF unit(const QPointF& v)
     return length > 0 ? v / length : QPointF(1, 0);
 }
 
-void drawArrow(QPainter& painter, const QPointF& from, const QPointF& to)
+void drawArrowHead(QPainter& painter, const QPointF& tip, const QPointF& direction)
 {
-    painter.drawLine(from, to);
-    const QPointF d = unit(to - from);
+    const QPointF d = unit(direction);
     const QPointF n(-d.y(), d.x());
     QPolygonF head;
-    head << to << to - d * 7 + n * 3 << to - d * 7 - n * 3;
+    head << tip << tip - d * 7 + n * 3 << tip - d * 7 - n * 3;
     painter.setBrush(painter.pen().color());
     painter.drawPolygon(head);
     painter.setBrush(Qt::NoBrush);
+}
+
+void drawArrow(QPainter& painter, const QPointF& from, const QPointF& to)
+{
+    painter.drawLine(from, to);
+    drawArrowHead(painter, to, to - from);
 }
 
 // A fixed point: a wall across the pipe with hatching on its far side;
@@ -89,83 +105,41 @@ void drawAnchor(QPainter& painter, const QPointF& at, const QPointF& into)
     }
 }
 
-// Writes the drawing's texts beside their points, each where it covers
-// least of what is already there: the pipe, the marks and the texts
-// written before it.
-class Labels {
-public:
-    Labels(QPainter& painter, const QRectF& area) : painter_(painter), area_(area) {}
+// A guide: short rails on both sides of the pipe along `along`.
+void drawGuide(QPainter& painter, const QPointF& at, const QPointF& along)
+{
+    const QPointF d = unit(along);
+    const QPointF n(-d.y(), d.x());
+    painter.setPen(QPen(QColor(0, 150, 150), 1.6));
+    for (double side : {-1.0, 1.0})
+        painter.drawLine(at + n * (5 * side) - d * 6, at + n * (5 * side) + d * 6);
+}
 
-    void avoid(const QRectF& rect) { taken_ << rect; }
-
-    // A line, as a row of small squares along it.
-    void avoidLine(const QPointF& from, const QPointF& to)
-    {
-        const QPointF step = to - from;
-        const int count = std::max(1, static_cast<int>(std::hypot(step.x(), step.y()) / 4));
-        for (int i = 0; i <= count; ++i) {
-            const QPointF p = from + step * (static_cast<double>(i) / count);
-            taken_ << QRectF(p.x() - 2, p.y() - 2, 4, 4);
-        }
+// A moment about a point: an arc with its head in the moment's sense,
+// positive from +x towards +y of the drawing's axes.
+void drawMomentArrow(QPainter& painter, const Fit& fit, const QPointF& at, double moment, DrawingLabels& labels)
+{
+    constexpr double kRadius = 14;
+    constexpr int kSteps = 24;
+    const double start = M_PI / 4;
+    const double sweep = 1.5 * M_PI;
+    QPolygonF arc;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double angle = start + sweep * i / kSteps;
+        arc << at + fit.direction(std::cos(angle), std::sin(angle)) * kRadius;
     }
+    painter.drawPolyline(arc);
+    for (int i = 0; i + 1 < arc.size(); ++i)
+        labels.avoidLine(arc[i], arc[i + 1]);
+    if (moment > 0)
+        drawArrowHead(painter, arc.last(), arc.last() - arc[arc.size() - 2]);
+    else
+        drawArrowHead(painter, arc.first(), arc.first() - arc[1]);
+}
 
-    // `away` gives the side the text prefers (its signs only).
-    void write(const QPointF& at, const QPointF& away, const QString& text)
-    {
-        const QFontMetricsF metrics(painter_.font());
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 400, 400), Qt::AlignLeft | Qt::AlignTop, text);
-        const QSizeF size(bounds.width() + 2, bounds.height());
-        const int sx = away.x() >= 0 ? 1 : -1;
-        const int sy = away.y() >= 0 ? 1 : -1;
-        const int sides[][2] = {{sx, sy}, {sx, -sy}, {-sx, sy}, {-sx, -sy}, {0, sy}, {0, -sy}, {sx, 0}, {-sx, 0}};
-        QRectF best;
-        int bestSide = 0;
-        double bestCover = std::numeric_limits<double>::max();
-        for (double gap : {kLabelGap, 2 * kLabelGap}) {
-            for (const auto& side : sides) {
-                const QRectF rect = placed(at, side[0], side[1], gap, size);
-                const double cover = covered(rect);
-                if (cover < bestCover) {
-                    bestCover = cover;
-                    best = rect;
-                    bestSide = side[0];
-                }
-            }
-        }
-        painter_.fillRect(best.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 210));
-        const Qt::Alignment align = bestSide > 0 ? Qt::AlignLeft : bestSide < 0 ? Qt::AlignRight : Qt::AlignHCenter;
-        painter_.drawText(best, align | Qt::AlignTop, text);
-        taken_ << best;
-    }
-
-private:
-    QRectF placed(const QPointF& at, int sx, int sy, double gap, const QSizeF& size) const
-    {
-        double left = sx > 0 ? at.x() + gap : sx < 0 ? at.x() - gap - size.width() : at.x() - size.width() / 2;
-        double top = sy > 0 ? at.y() + gap : sy < 0 ? at.y() - gap - size.height() : at.y() - size.height() / 2;
-        left = std::clamp(left, area_.left(), std::max(area_.left(), area_.right() - size.width()));
-        top = std::clamp(top, area_.top(), std::max(area_.top(), area_.bottom() - size.height()));
-        return {QPointF(left, top), size};
-    }
-
-    double covered(const QRectF& rect) const
-    {
-        double cover = 0;
-        for (const QRectF& t : taken_) {
-            const QRectF overlap = rect.intersected(t);
-            if (!overlap.isEmpty())
-                cover += overlap.width() * overlap.height();
-        }
-        return cover;
-    }
-
-    QPainter& painter_;
-    QRectF area_;
-    QList<QRectF> taken_;
-};
-
-// A bar of a round length (1, 2 or 5 × 10^k m) at most `room` long.
-void drawScaleBar(QPainter& painter, const QPointF& at, double pointsPerMetre, double room)
+// A bar of a round length (1, 2 or 5 × 10^k m) at most `room` long; what it
+// takes is kept clear of texts.
+void drawScaleBar(QPainter& painter, const QPointF& at, double pointsPerMetre, double room, DrawingLabels& labels)
 {
     if (!(pointsPerMetre > 0) || !std::isfinite(pointsPerMetre))
         return;
@@ -182,17 +156,47 @@ void drawScaleBar(QPainter& painter, const QPointF& at, double pointsPerMetre, d
     painter.drawLine(at, at + QPointF(w, 0));
     painter.drawLine(at + QPointF(0, -3), at + QPointF(0, 3));
     painter.drawLine(at + QPointF(w, -3), at + QPointF(w, 3));
-    painter.drawText(at + QPointF(w + 4, 3), QStringLiteral("%1 m").arg(length, 0, 'g', 6));
+    labels.keepClear(QRectF(at + QPointF(-1, -4), QSizeF(w + 2, 8)));
+    const QString text = QStringLiteral("%1 m").arg(length, 0, 'g', 6);
+    const QFontMetricsF metrics(painter.font());
+    const QRectF rect(at + QPointF(w + 4, -metrics.height() / 2),
+                      QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height()));
+    labels.writeAt(rect, text, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& picture)
+// A dimension line between two points of the pipe's level, `offset` below
+// it, with its extension lines and its text beside it.
+void drawDimension(QPainter& painter, const QPointF& from, const QPointF& to, double offset, const QString& text,
+                   DrawingLabels& labels)
 {
+    const QPointF down(0, offset);
+    const QPointF a = from + down;
+    const QPointF b = to + down;
+    painter.setPen(QPen(kDimension, 0.6));
+    painter.drawLine(from + QPointF(0, 4), a + QPointF(0, 4));
+    painter.drawLine(to + QPointF(0, 4), b + QPointF(0, 4));
+    painter.drawLine(a, b);
+    drawArrowHead(painter, a, a - b);
+    drawArrowHead(painter, b, b - a);
+    labels.keepClearLine(from + QPointF(0, 4), a + QPointF(0, 4));
+    labels.keepClearLine(to + QPointF(0, 4), b + QPointF(0, 4));
+    labels.keepClearLine(a, b);
+    painter.setPen(kNote);
+    labels.write((a + b) / 2, QPointF(0, 1), text);
+}
+
+void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& picture, DrawingLabels& labels)
+{
+    if (picture.points.isEmpty())
+        return;
     QList<QPointF> metres;
     for (const PicturePoint& p : picture.points)
         metres << QPointF(p.x, p.y);
+    for (const PictureAnchor& a : picture.anchors)
+        metres << QPointF(a.x, a.y);
     metres << QPointF(picture.xc, picture.yc);
-    const QRectF inner = area.adjusted(95, 30, -95, -40);
-    const Fit fit(metres, inner);
+    const QRectF inner = area.adjusted(80, 40, -80, picture.spanLabel.isEmpty() ? -48 : -64);
+    const Fit fit(metres, inner, picture.yDown);
 
     QList<QPointF> at;
     double sumX = 0, sumY = 0;
@@ -201,45 +205,72 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
         sumX += at.last().x();
         sumY += at.last().y();
     }
-    if (at.isEmpty())
-        return;
     const QPointF middle(sumX / at.size(), sumY / at.size());
     const QPointF centre = fit.map(picture.xc, picture.yc);
-    Labels labels(painter, area.adjusted(3, 3, -3, -3));
 
-    // The axes through the elastic centre.
     painter.setFont(sheetFont(8));
-    painter.setPen(QPen(QColor(150, 150, 150), 0.6, Qt::DashLine));
-    painter.drawLine(QPointF(inner.left() - 20, centre.y()), QPointF(inner.right() + 20, centre.y()));
-    painter.drawLine(QPointF(centre.x(), inner.top() - 15), QPointF(centre.x(), inner.bottom() + 15));
-    painter.setPen(QColor(120, 120, 120));
-    painter.drawText(QPointF(inner.right() + 22, centre.y() + 3), QStringLiteral("x"));
-    painter.drawText(QPointF(centre.x() + 3, inner.top() - 17), QStringLiteral("y"));
+    drawScaleBar(painter, QPointF(area.left() + 8, area.bottom() - 10), fit.scale(), 90, labels);
 
-    // The pipe, its anchors at both ends and its corners.
+    // The axes through the elastic centre, named at their positive ends.
+    painter.setPen(QPen(QColor(150, 150, 150), 0.6, Qt::DashLine));
+    const QPointF xEnd(inner.right() + 24, centre.y());
+    const QPointF yEnd(centre.x(), picture.yDown ? inner.bottom() + 18 : inner.top() - 18);
+    painter.drawLine(QPointF(inner.left() - 24, centre.y()), xEnd);
+    painter.drawLine(QPointF(centre.x(), inner.top() - 18), QPointF(centre.x(), inner.bottom() + 18));
+
+    // The pipe from anchor to anchor: the guided runs, the line, its corners.
+    QList<QPointF> line = at;
+    QList<QPointF> anchorsAt;
+    for (const PictureAnchor& a : picture.anchors)
+        anchorsAt << fit.map(a.x, a.y);
+    if (picture.guided && anchorsAt.size() == 2) {
+        line.prepend(anchorsAt.first());
+        line.append(anchorsAt.last());
+    }
     painter.setPen(QPen(kPipe, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(at.data(), static_cast<int>(at.size()));
-    for (int i = 0; i + 1 < at.size(); ++i)
-        labels.avoidLine(at[i], at[i + 1]);
+    painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+    for (int i = 0; i + 1 < line.size(); ++i)
+        labels.avoidLine(line[i], line[i + 1]);
     for (int i = 0; i < at.size(); ++i) {
-        const PicturePoint& p = picture.points[i];
-        if (p.anchor) {
-            const int step = i == 0 ? 1 : -1;
-            QPointF into(1, 0);
-            for (int j = i + step; j >= 0 && j < at.size(); j += step) {
-                if (std::hypot(at[j].x() - at[i].x(), at[j].y() - at[i].y()) >= 1) {
-                    into = at[j] - at[i];
-                    break;
-                }
+        if (picture.points[i].anchor) {
+            if (picture.guided) {
+                const QPointF along = i == 0 ? at[1] - at[0] : at[i] - at[i - 1];
+                drawGuide(painter, at[i], along);
+                labels.avoidRect(QRectF(at[i] - QPointF(8, 8), QSizeF(16, 16)));
             }
-            drawAnchor(painter, at[i], into);
-            labels.avoid(QRectF(at[i] - QPointF(11, 11), QSizeF(22, 22)));
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(at[i], 2.4, 2.4);
-            painter.setBrush(Qt::NoBrush);
+            continue;
         }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(at[i], 2.4, 2.4);
+        painter.setBrush(Qt::NoBrush);
+    }
+    // Each anchor with the loads on it: arrows in their sense.
+    for (int i = 0; i < picture.anchors.size(); ++i) {
+        const PictureAnchor& a = picture.anchors[i];
+        const QPointF p = anchorsAt[i];
+        const QPointF next = line.size() > 1 ? (i == 0 ? line[1] : line[line.size() - 2]) : p + QPointF(1, 0);
+        drawAnchor(painter, p, next - p);
+        labels.avoidRect(QRectF(p - QPointF(11, 11), QSizeF(22, 22)));
+        painter.setPen(QPen(kLoads, 1.1));
+        if (a.fx != 0) {
+            const QPointF tip = p + fit.direction(a.fx > 0 ? 1 : -1, 0) * kLoadArrow;
+            drawArrow(painter, p, tip);
+            labels.avoidLine(p, tip);
+        }
+        if (a.fy != 0) {
+            const QPointF tip = p + fit.direction(0, a.fy > 0 ? 1 : -1) * kLoadArrow;
+            drawArrow(painter, p, tip);
+            labels.avoidLine(p, tip);
+        }
+        if (a.m != 0)
+            drawMomentArrow(painter, fit, p, a.m, labels);
+    }
+    if (!picture.spanLabel.isEmpty() && anchorsAt.size() == 2) {
+        const double level = std::max(anchorsAt.first().y(), anchorsAt.last().y());
+        painter.setFont(sheetFont(8));
+        drawDimension(painter, QPointF(anchorsAt.first().x(), level), QPointF(anchorsAt.last().x(), level), 30,
+                      picture.spanLabel, labels);
     }
 
     // The elastic centre and the thrust acting there.
@@ -247,10 +278,9 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
     painter.setBrush(kCentre);
     painter.drawEllipse(centre, 3.4, 3.4);
     painter.setBrush(Qt::NoBrush);
-    labels.avoid(QRectF(centre - QPointF(4, 4), QSizeF(8, 8)));
-    constexpr double kArrow = 38;
-    const QPointF fxTip = centre + QPointF(picture.fx > 0 ? kArrow : -kArrow, 0);
-    const QPointF fyTip = centre + QPointF(0, picture.fy > 0 ? -kArrow : kArrow);
+    labels.avoidRect(QRectF(centre - QPointF(4, 4), QSizeF(8, 8)));
+    const QPointF fxTip = centre + fit.direction(picture.fx > 0 ? 1 : -1, 0) * kArrow;
+    const QPointF fyTip = centre + fit.direction(0, picture.fy > 0 ? 1 : -1) * kArrow;
     painter.setPen(QPen(kThrust, 1.2));
     if (picture.fx != 0) {
         drawArrow(painter, centre, fxTip);
@@ -261,8 +291,8 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
         labels.avoidLine(centre, fyTip);
     }
 
-    // The texts, the most important first: the points with their moments,
-    // the thrust, the centre, the legs' lengths.
+    // The texts, the most important first: the points' names, the loads on
+    // the anchors, the thrust, the centre, the axes, the legs' lengths.
     for (int i = 0; i < at.size(); ++i) {
         const PicturePoint& p = picture.points[i];
         QPointF away = at[i] - middle;
@@ -270,16 +300,26 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
             away = QPointF(1, -1);
         painter.setPen(Qt::black);
         painter.setFont(sheetFont(9, p.emphasised));
-        labels.write(at[i], away, p.name + QLatin1Char('\n') + p.note);
+        labels.write(at[i], away, p.name);
     }
     painter.setFont(sheetFont(8));
+    for (int i = 0; i < picture.anchors.size(); ++i) {
+        const PictureAnchor& a = picture.anchors[i];
+        painter.setPen(kLoads);
+        QPointF away = anchorsAt[i] - middle;
+        labels.write(anchorsAt[i], QPointF(away.x(), std::fabs(away.y()) < 1 ? -1 : away.y()),
+                     picture.guided ? a.name + QLatin1Char('\n') + a.loads : a.loads);
+    }
     painter.setPen(kThrust);
     if (picture.fx != 0)
-        labels.write(fxTip, QPointF(picture.fx > 0 ? 1 : -1, -1), picture.fxLabel);
+        labels.write(fxTip, fxTip - centre + QPointF(0, -1), picture.fxLabel);
     if (picture.fy != 0)
-        labels.write(fyTip, QPointF(-1, picture.fy > 0 ? -1 : 1), picture.fyLabel);
+        labels.write(fyTip, fyTip - centre + QPointF(1, 0), picture.fyLabel);
     painter.setPen(kCentre);
     labels.write(centre, QPointF(-1, 1), QStringLiteral("O"));
+    painter.setPen(QColor(120, 120, 120));
+    labels.write(xEnd, QPointF(1, 0), QStringLiteral("x"));
+    labels.write(yEnd, yEnd - centre, QStringLiteral("y"));
     painter.setPen(kNote);
     for (int i = 0; i + 1 < at.size() && i < picture.legLabels.size(); ++i) {
         const QPointF leg = at[i + 1] - at[i];
@@ -288,52 +328,62 @@ void drawPlane(QPainter& painter, const QRectF& area, const PlanePicture& pictur
         const QPointF mid = (at[i] + at[i + 1]) / 2;
         labels.write(mid, mid - middle, picture.legLabels[i]);
     }
-
-    painter.setFont(sheetFont(8));
-    drawScaleBar(painter, QPointF(area.left() + 8, area.bottom() - 10), fit.scale(), 90);
 }
 
-// Isometric projection: x runs to the lower right, y to the upper right,
-// z upwards; the result is in metres with y upwards.
-QPointF isometric(double x, double y, double z)
-{
-    const double c = std::cos(qDegreesToRadians(30.0));
-    return {(x + y) * c, (y - x) * 0.5 + z};
-}
+// The oblique view of the spatial screen's picture: x to the right, y
+// receding to the upper right at three quarters of the scale, z upwards;
+// the result in metres with y upwards.
+QPointF oblique(double x, double y, double z) { return {x + 0.6 * y, z + 0.45 * y}; }
 
-void drawAxisTriad(QPainter& painter, const QPointF& at)
+void drawAxisTriad(QPainter& painter, const QPointF& at, DrawingLabels& labels)
 {
     painter.setPen(QPen(kAxis, 1));
     painter.setFont(sheetFont(8));
     const struct {
         QPointF direction;
         const char* name;
-    } axes[] = {{isometric(1, 0, 0), "x"}, {isometric(0, 1, 0), "y"}, {isometric(0, 0, 1), "z"}};
+    } axes[] = {{oblique(1, 0, 0), "x"}, {oblique(0, 1, 0), "y"}, {oblique(0, 0, 1), "z"}};
     for (const auto& axis : axes) {
-        const QPointF tip = at + QPointF(axis.direction.x(), -axis.direction.y()) * 22;
+        const QPointF d = unit(QPointF(axis.direction.x(), -axis.direction.y()));
+        const QPointF tip = at + d * 22;
         drawArrow(painter, at, tip);
-        painter.drawText(tip + QPointF(2, -2), QString::fromLatin1(axis.name));
+        labels.avoidLine(at, tip);
+        labels.write(tip, d, QString::fromLatin1(axis.name));
     }
 }
 
-void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& picture)
+void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& picture, DrawingLabels& labels)
 {
     if (picture.nodes.isEmpty())
         return;
     QList<QPointF> metres;
+    metres.reserve(picture.nodes.size());
     for (const SpatialPicturePoint& n : picture.nodes)
-        metres << isometric(n.x, n.y, n.z);
-    const QRectF inner = area.adjusted(40, 28, -40, -40);
-    const Fit fit(metres, inner);
+        metres << oblique(n.x, n.y, n.z);
+    const QRectF inner = area.adjusted(40, 28, -40, -44);
+    const Fit fit(metres, inner, false);
     QList<QPointF> at;
+    at.reserve(metres.size());
     for (const QPointF& m : metres)
         at << fit.map(m.x(), m.y());
 
-    Labels labels(painter, area.adjusted(3, 3, -3, -3));
+    painter.setFont(sheetFont(8));
+    drawScaleBar(painter, QPointF(area.right() - 140, area.bottom() - 10), fit.scale(), 90, labels);
+    drawAxisTriad(painter, QPointF(area.left() + 16, area.bottom() - 16), labels);
+
+    // A long run drawn through the points that lie apart on paper: those
+    // within a tenth of a point of the last one drawn add nothing to see.
+    QList<QPointF> line;
+    line.reserve(at.size());
+    for (int i = 0; i < at.size(); ++i) {
+        const bool end = i == 0 || i + 1 == at.size();
+        if (end || std::hypot(at[i].x() - line.last().x(), at[i].y() - line.last().y()) >= 0.1)
+            line << at[i];
+    }
     painter.setPen(QPen(kPipe, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(at.data(), static_cast<int>(at.size()));
-    for (int i = 0; i + 1 < at.size(); ++i)
-        labels.avoidLine(at[i], at[i + 1]);
+    painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+    for (int i = 0; i + 1 < line.size(); ++i)
+        labels.avoidLine(line[i], line[i + 1]);
 
     // U: the straight distance between the fixed points.
     const QPointF first = at.first();
@@ -344,22 +394,22 @@ void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& pi
 
     for (int i = 0; i < at.size(); ++i) {
         const bool fixed = i == 0 || i == at.size() - 1;
-        painter.setPen(QPen(Qt::black, fixed ? 1.6 : 1));
         if (fixed) {
+            painter.setPen(QPen(Qt::black, 1.6));
             painter.drawLine(at[i] + QPointF(-5, -5), at[i] + QPointF(5, 5));
             painter.drawLine(at[i] + QPointF(-5, 5), at[i] + QPointF(5, -5));
-        } else {
+            labels.avoidRect(QRectF(at[i] - QPointF(6, 6), QSizeF(12, 12)));
+        } else if (!picture.nodes[i].name.isEmpty()) {
+            painter.setPen(Qt::NoPen);
             painter.setBrush(Qt::black);
             painter.drawEllipse(at[i], 2, 2);
             painter.setBrush(Qt::NoBrush);
         }
     }
-    // A long run names only its fixed points: its nodes are listed in the table.
-    const bool nameAll = at.size() <= kNamedNodes;
     for (int i = 0; i < at.size(); ++i) {
-        const bool fixed = i == 0 || i == at.size() - 1;
-        if (!fixed && !nameAll)
+        if (picture.nodes[i].name.isEmpty())
             continue;
+        const bool fixed = i == 0 || i == at.size() - 1;
         painter.setPen(Qt::black);
         painter.setFont(sheetFont(9, fixed));
         labels.write(at[i], QPointF(-1, -1), picture.nodes[i].name);
@@ -367,24 +417,23 @@ void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& pi
     painter.setPen(kCentre);
     painter.setFont(sheetFont(9));
     labels.write((first + last) / 2, QPointF(1, 1), picture.straightLabel);
-
-    drawAxisTriad(painter, QPointF(area.left() + 16, area.bottom() - 16));
-    painter.setFont(sheetFont(8));
-    drawScaleBar(painter, QPointF(area.right() - 140, area.bottom() - 10), fit.scale(), 90);
 }
 
 }  // namespace
 
-void drawLayout(QPainter& painter, const QRectF& area, const LayoutPicture& picture)
+void drawLayout(QPainter& painter, const QRectF& area, const LayoutPicture& picture, DrawingMarks* marks)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(area);
+    DrawingLabels labels(painter, area.adjusted(3, 3, -3, -3));
     if (const auto* plane = std::get_if<PlanePicture>(&picture))
-        drawPlane(painter, area, *plane);
+        drawPlane(painter, area, *plane, labels);
     else if (const auto* spatial = std::get_if<SpatialPicture>(&picture))
-        drawSpatial(painter, area, *spatial);
+        drawSpatial(painter, area, *spatial, labels);
     painter.restore();
+    if (marks)
+        *marks = labels.marks();
 }
 
 }  // namespace natcomp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 #include <variant>
@@ -12,13 +13,24 @@ struct PicturePoint {
     QString name;
     double x = 0;
     double y = 0;
-    bool anchor = false;      // a fixed point, else a corner
-    QString note;             // written beside the point (its moment)
+    bool anchor = false;      // an end of the line (an anchor or a guide), else a corner
     bool emphasised = false;  // the point of the largest |M|
 };
 
+// An anchor with the loads that the pipe exerts on it: arrows in their
+// sense, the figures written beside it.
+struct PictureAnchor {
+    QString name;
+    double x = 0;
+    double y = 0;
+    double fx = 0;  // for the arrows' senses
+    double fy = 0;
+    double m = 0;
+    QString loads;  // the figures, one a line
+};
+
 struct PlanePicture {
-    QList<PicturePoint> points;  // the line from A to B
+    QList<PicturePoint> points;  // the line from end to end
     QStringList legLabels;       // one per leg between consecutive points
     double xc = 0;               // elastic centre
     double yc = 0;
@@ -26,6 +38,12 @@ struct PlanePicture {
     double fy = 0;
     QString fxLabel;
     QString fyLabel;
+    bool yDown = false;  // y drawn downwards, as the screen's picture of the layout has it
+    // The line's ends are guides (G1, G2): the anchors stand further out on
+    // guided straight runs, and a dimension line gives the span between them.
+    bool guided = false;
+    QList<PictureAnchor> anchors;  // the anchors, where the line's ends are not guides at them
+    QString spanLabel;             // the anchors' span, drawn as a dimension line when not empty
 };
 
 // What the isometric drawing of a spatial run shows (m).
@@ -42,5 +60,13 @@ struct SpatialPicture {
 };
 
 using LayoutPicture = std::variant<PlanePicture, SpatialPicture>;
+
+// Where a drawing put its texts and what no text may cover: the scale bar
+// and the dimension lines (in the painter's units).
+struct DrawingMarks {
+    QList<QRectF> texts;
+    QStringList words;  // the text of each, in the same order
+    QList<QRectF> keepClear;
+};
 
 }  // namespace natcomp

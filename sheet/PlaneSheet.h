@@ -2,7 +2,8 @@
 
 #include "core/analysis/LoopSizing.h"
 #include "core/analysis/PlaneAnalysis.h"
-#include "core/roads/ThrustBasis.h"
+#include "core/analysis/PlaneLayout.h"
+#include "core/roads/Calculation.h"
 #include "sheet/SheetContent.h"
 #include "sheet/SheetParts.h"
 
@@ -18,15 +19,15 @@ struct PlaneSheetData {
     QList<SheetRow> inputs;   // 项目, 输入, 单位: the texts as typed
     QList<SheetRow> results;  // 项目, 显示: the labels as the screen shows them
     QStringList legLabels;    // one per leg of the route
-    QString drawingNote;      // what the drawing shows beyond the common note
     std::string medium;       // the texts the material was looked up with
     std::string material;
-    ThrustBasis basis;
-    bool symmetricLoop = false;  // the square loop: only Ls, xc, yc, Ix and ΔX are formed
+    ThrustBasis basis;  // the screen's thrust
+    PlaneLayout layout;
     PlaneAnalysis analysis;
+    StressInput stress;                // as typed on the sheet
     std::optional<LoopSizing> sizing;  // the square loop: its size by the allowable stress range
 };
 
-SheetContent planeSheet(const PlaneSheetData& data, const SheetHeader& header);
+SheetContent planeSheet(const PlaneSheetData& data, const Calculation& calculation, const SheetHeader& header);
 
 }  // namespace natcomp

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace natcomp {
@@ -26,6 +27,13 @@ struct SheetTable {
     QList<double> widths;  // relative column widths
     SheetRow header;       // none for a table without a header row
     QList<SheetRow> rows;
+    // A long table of one-line rows after the rows above (a spatial run's
+    // nodes): each row is made only where it is painted or copied.
+    int madeCount = 0;
+    std::function<SheetRow(int)> madeRow;
+
+    int rowCount() const { return static_cast<int>(rows.size()) + madeCount; }
+    SheetRow rowAt(int index) const { return index < rows.size() ? rows[index] : madeRow(index - rows.size()); }
 };
 
 struct SheetBlock {
@@ -41,8 +49,8 @@ struct SheetContent {
     QString subtitle;  // what was calculated
     QString footer;    // on every page, before the page number
     QList<SheetBlock> blocks;
-    LayoutPicture picture;  // drawn where the Picture block stands
-    QString problem;        // the bad field of the stress check, named; empty when there is none
+    LayoutPicture picture;             // drawn where the Picture block stands
+    QString problem;                   // the bad field of the stress check, named; empty when there is none
     std::optional<LoopSizing> sizing;  // the square loop's size by the allowable stress range, as written
 };
 

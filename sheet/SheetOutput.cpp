@@ -34,11 +34,12 @@ QString pictureText(const LayoutPicture& picture)
             points << QStringLiteral("%1 (%2, %3)").arg(p.name).arg(p.x, 0, 'g', 7).arg(p.y, 0, 'g', 7);
     } else if (const auto* spatial = std::get_if<SpatialPicture>(&picture)) {
         for (const SpatialPicturePoint& n : spatial->nodes)
-            points << QStringLiteral("%1 (%2, %3, %4)")
-                          .arg(n.name)
-                          .arg(n.x, 0, 'g', 7)
-                          .arg(n.y, 0, 'g', 7)
-                          .arg(n.z, 0, 'g', 7);
+            if (!n.name.isEmpty())
+                points << QStringLiteral("%1 (%2, %3, %4)")
+                              .arg(n.name)
+                              .arg(n.x, 0, 'g', 7)
+                              .arg(n.y, 0, 'g', 7)
+                              .arg(n.z, 0, 'g', 7);
     }
     return QStringLiteral("（简图）") + points.join(QStringLiteral(" → "));
 }
@@ -114,8 +115,8 @@ QString sheetText(const SheetContent& content)
         case SheetBlock::Kind::Table:
             if (!block.table.header.isEmpty())
                 lines << rowText(block.table.header);
-            for (const SheetRow& row : block.table.rows)
-                lines << rowText(row);
+            for (int r = 0; r < block.table.rowCount(); ++r)
+                lines << rowText(block.table.rowAt(r));
             break;
         }
     }

@@ -12,13 +12,14 @@ namespace natcomp {
 
 namespace {
 
-constexpr double kPageWidth = 595.28;   // A4, points
+constexpr double kPageWidth = 595.28;  // A4, points
 constexpr double kPageHeight = 841.89;
 constexpr double kMarginX = 50;
 constexpr double kMarginTop = 46;
 constexpr double kMarginBottom = 56;
 constexpr double kContentWidth = kPageWidth - 2 * kMarginX;
 constexpr double kContentBottom = kPageHeight - kMarginBottom;
+constexpr double kHalfPage = (kContentBottom - kMarginTop) / 2;
 constexpr double kCellPadding = 3;
 constexpr double kPictureHeight = 320;
 constexpr double kBlockGap = 6;
@@ -38,8 +39,8 @@ double textHeight(const QFont& font, double width, const QString& text)
 
 double titleHeight()
 {
-    return QFontMetricsF(sheetFont(kTitleSize, true)).height() + 4 +
-           QFontMetricsF(sheetFont(kSubtitleSize)).height() + 14;
+    return QFontMetricsF(sheetFont(kTitleSize, true)).height() + 4 + QFontMetricsF(sheetFont(kSubtitleSize)).height() +
+           14;
 }
 
 QList<double> columnWidths(const SheetTable& table)
@@ -55,11 +56,30 @@ QList<double> columnWidths(const SheetTable& table)
 
 }  // namespace
 
-SheetPages::SheetPages(SheetContent content) : content_(std::move(content)) { layOut(); }
+SheetPages::SheetPages(SheetContent content) : content_(std::move(content))
+{
+    for (int b = 0; b < content_.blocks.size(); ++b) {
+        rowHeights_.append(RowHeights{});
+        measure(b);
+    }
+    layOut();
+}
 
 QSizeF SheetPages::pageSize() { return {kPageWidth, kPageHeight}; }
+double SheetPages::contentTop() { return kMarginTop; }
+double SheetPages::contentBottom() { return kContentBottom; }
 
-double SheetPages::rowHeight(const SheetTable& table, const SheetRow& row, bool header) const
+void SheetPages::replaceBlock(int index, const SheetBlock& block, const QString& footer)
+{
+    if (index < 0 || index >= content_.blocks.size())
+        return;
+    content_.blocks[index] = block;
+    content_.footer = footer;
+    measure(index);
+    layOut();
+}
+
+double SheetPages::cellRowHeight(const SheetTable& table, const SheetRow& row, bool header) const
 {
     const QList<double> widths = columnWidths(table);
     double height = QFontMetricsF(sheetFont(kBodySize)).height();
@@ -68,6 +88,32 @@ double SheetPages::rowHeight(const SheetTable& table, const SheetRow& row, bool 
         height = std::max(height, textHeight(font, widths[c] - 2 * kCellPadding, row[c].text));
     }
     return height + 2 * kCellPadding;
+}
+
+void SheetPages::measure(int index)
+{
+    const SheetBlock& block = content_.blocks[index];
+    RowHeights& heights = rowHeights_[index];
+    heights = RowHeights{};
+    if (block.kind != SheetBlock::Kind::Table)
+        return;
+    if (!block.table.header.isEmpty())
+        heights.heights << cellRowHeight(block.table, block.table.header, true);
+    for (const SheetRow& row : block.table.rows)
+        heights.heights << cellRowHeight(block.table, row, false);
+    heights.madeHeight = QFontMetricsF(sheetFont(kBodySize)).height() + 2 * kCellPadding;
+}
+
+double SheetPages::headerHeight(int block) const
+{
+    return content_.blocks[block].table.header.isEmpty() ? 0 : rowHeights_[block].heights[0];
+}
+
+double SheetPages::rowHeight(int block, int row) const
+{
+    const RowHeights& h = rowHeights_[block];
+    const int offset = content_.blocks[block].table.header.isEmpty() ? 0 : 1;
+    return row + offset < h.heights.size() ? h.heights[row + offset] : h.madeHeight;
 }
 
 double SheetPages::blockHeight(int index) const
@@ -84,83 +130,88 @@ double SheetPages::blockHeight(int index) const
         break;
     }
     double height = kBlockGap;
-    for (double h : rowHeights_[index])
+    for (double h : rowHeights_[index].heights)
         height += h;
-    return height;
+    return height + block.table.madeCount * rowHeights_[index].madeHeight;
 }
 
 double SheetPages::keptHeight(int index) const
 {
     const SheetBlock& block = content_.blocks[index];
-    if (block.kind == SheetBlock::Kind::Paragraph)
-        return std::min(blockHeight(index), 40.0);
-    if (block.kind != SheetBlock::Kind::Table)
+    if (block.kind != SheetBlock::Kind::Table || blockHeight(index) <= kShortTable)
         return blockHeight(index);
-    const QList<double>& rows = rowHeights_[index];
-    if (blockHeight(index) <= kShortTable)
-        return blockHeight(index);
-    return rows.isEmpty() ? 0 : rows[0] + (rows.size() > 1 ? rows[1] : 0);
+    return headerHeight(index) + (block.table.rowCount() > 0 ? rowHeight(index, 0) : 0);
+}
+
+double SheetPages::sectionHeight(int heading) const
+{
+    double height = blockHeight(heading);
+    for (int b = heading + 1; b < content_.blocks.size() && content_.blocks[b].kind != SheetBlock::Kind::Heading; ++b)
+        height += blockHeight(b);
+    return height;
 }
 
 void SheetPages::layOut()
 {
-    rowHeights_.clear();
-    for (const SheetBlock& block : content_.blocks) {
-        QList<double> heights;
-        if (block.kind == SheetBlock::Kind::Table) {
-            if (!block.table.header.isEmpty())
-                heights << rowHeight(block.table, block.table.header, true);
-            for (const SheetRow& row : block.table.rows)
-                heights << rowHeight(block.table, row, false);
-        }
-        rowHeights_ << heights;
-    }
-
     pages_ = {{}};
     double y = kMarginTop + titleHeight();
     const auto newPage = [&] {
-        pages_.append(QList<Piece>());
+        pages_.append(QList<Placement>());
         y = kMarginTop;
     };
-    for (int b = 0; b < content_.blocks.size(); ++b) {
+    // The first page holds the title: it is never left for the next.
+    const auto fresh = [&] { return pages_.last().isEmpty() && pages_.size() > 1; };
+    const int count = static_cast<int>(content_.blocks.size());
+    for (int b = 0; b < count; ++b) {
         const SheetBlock& block = content_.blocks[b];
-        const bool pageEmpty = pages_.last().isEmpty() && (pages_.size() > 1);
-        if (block.kind != SheetBlock::Kind::Table) {
-            // A heading keeps with it what follows: a picture or a short table whole, else its start.
-            double needed = blockHeight(b);
-            if (block.kind == SheetBlock::Kind::Heading && b + 1 < content_.blocks.size())
-                needed += keptHeight(b + 1);
-            if (y + needed > kContentBottom && !pageEmpty)
+        if (block.kind == SheetBlock::Kind::Heading) {
+            // A section that fits stays; one that does not starts on a new
+            // page when less than half of this one is left, or when the
+            // heading could not keep what follows it here.
+            const double left = kContentBottom - y;
+            const double kept = blockHeight(b) + (b + 1 < count ? keptHeight(b + 1) : 0);
+            if (!fresh() && sectionHeight(b) > left && (left < kHalfPage || kept > left))
                 newPage();
-            pages_.last().append({b, 0, 0, y});
+        } else if (block.kind != SheetBlock::Kind::Table) {
+            if (!fresh() && y + blockHeight(b) > kContentBottom)
+                newPage();
+        }
+        if (block.kind != SheetBlock::Kind::Table) {
+            pages_.last().append({b, 0, 0, y, blockHeight(b)});
             y += blockHeight(b);
             continue;
         }
         if (y + keptHeight(b) > kContentBottom && !pages_.last().isEmpty())
             newPage();
         // A table, row by row, its header repeated on each page it reaches.
-        const bool hasHeader = !block.table.header.isEmpty();
-        const double headerHeight = hasHeader ? rowHeights_[b][0] : 0;
+        const double header = headerHeight(b);
+        const int rows = block.table.rowCount();
         int row = 0;
-        const int rows = static_cast<int>(block.table.rows.size());
         while (row < rows) {
-            double height = headerHeight;
+            double height = header;
             int end = row;
-            while (end < rows && y + height + rowHeights_[b][end + (hasHeader ? 1 : 0)] <= kContentBottom) {
-                height += rowHeights_[b][end + (hasHeader ? 1 : 0)];
+            while (end < rows && y + height + rowHeight(b, end) <= kContentBottom) {
+                if (end >= block.table.rows.size()) {
+                    // Made rows are all one line high: as many as fit at once.
+                    const double made = rowHeights_[b].madeHeight;
+                    const int fit = std::min(rows - end, static_cast<int>((kContentBottom - y - height) / made));
+                    height += fit * made;
+                    end += fit;
+                    break;
+                }
+                height += rowHeight(b, end);
                 ++end;
             }
             if (end == row) {
-                const bool empty = pages_.last().isEmpty();
-                if (!empty) {
+                if (!pages_.last().isEmpty()) {
                     newPage();
                     continue;
                 }
                 // A row taller than a page: placed anyway, so that the layout ends.
-                height += rowHeights_[b][row + (hasHeader ? 1 : 0)];
+                height += rowHeight(b, row);
                 end = row + 1;
             }
-            pages_.last().append({b, row, end, y});
+            pages_.last().append({b, row, end, y, height});
             y += height;
             row = end;
             if (row < rows)
@@ -183,7 +234,7 @@ void SheetPages::paint(QPainter& painter, int page) const
     // A row taller than a page (an endless header text) stays above the footer.
     painter.save();
     painter.setClipRect(QRectF(0, 0, kPageWidth, kContentBottom));
-    for (const Piece& piece : pages_[page])
+    for (const Placement& piece : pages_[page])
         paintPiece(painter, piece);
     painter.restore();
     paintFooter(painter, page);
@@ -219,7 +270,7 @@ void SheetPages::paintFooter(QPainter& painter, int page) const
     painter.drawText(line, Qt::AlignRight | Qt::AlignTop, number);
 }
 
-void SheetPages::paintPiece(QPainter& painter, const Piece& piece) const
+void SheetPages::paintPiece(QPainter& painter, const Placement& piece) const
 {
     const SheetBlock& block = content_.blocks[piece.block];
     switch (block.kind) {
@@ -235,32 +286,56 @@ void SheetPages::paintPiece(QPainter& painter, const Piece& piece) const
         const QFont font = sheetFont(kBodySize);
         painter.setFont(font);
         painter.setPen(block.colour);
-        painter.drawText(QRectF(kMarginX, piece.top, kContentWidth, textHeight(font, kContentWidth, block.text)),
-                         kWrap, block.text);
+        painter.drawText(QRectF(kMarginX, piece.top, kContentWidth, textHeight(font, kContentWidth, block.text)), kWrap,
+                         block.text);
         return;
     }
-    case SheetBlock::Kind::Picture: {
-        const QRectF area(kMarginX, piece.top, kContentWidth, kPictureHeight);
-        painter.setPen(QPen(QColor(160, 160, 160), 0.5));
-        painter.drawRect(area);
-        drawLayout(painter, area, content_.picture);
+    case SheetBlock::Kind::Picture:
+        paintPicture(painter, QRectF(kMarginX, piece.top, kContentWidth, kPictureHeight));
         return;
-    }
     case SheetBlock::Kind::Table:
         break;
     }
-    const bool hasHeader = !block.table.header.isEmpty();
     double y = piece.top;
-    if (hasHeader) {
-        const double h = rowHeights_[piece.block][0];
+    if (!block.table.header.isEmpty()) {
+        const double h = headerHeight(piece.block);
         paintRow(painter, block.table, block.table.header, true, y, h);
         y += h;
     }
     for (int r = piece.firstRow; r < piece.endRow; ++r) {
-        const double h = rowHeights_[piece.block][r + (hasHeader ? 1 : 0)];
-        paintRow(painter, block.table, block.table.rows[r], false, y, h);
+        const double h = rowHeight(piece.block, r);
+        paintRow(painter, block.table, block.table.rowAt(r), false, y, h);
         y += h;
     }
+}
+
+void SheetPages::paintPicture(QPainter& painter, const QRectF& area) const
+{
+    const auto draw = [this, &area](QPainter& p) {
+        p.setPen(QPen(QColor(160, 160, 160), 0.5));
+        p.drawRect(area);
+        drawLayout(p, area, content_.picture);
+    };
+    const int device = painter.device() ? painter.device()->devType() : QInternal::Printer;
+    const bool screen = device == QInternal::Widget || device == QInternal::Image || device == QInternal::Pixmap;
+    if (!screen) {
+        draw(painter);
+        return;
+    }
+    const double scale = painter.worldTransform().m11() * painter.device()->devicePixelRatioF();
+    if (pictureCache_.isNull() || pictureScale_ != scale) {
+        const QSize size = (area.size() * scale).toSize() + QSize(1, 1);
+        pictureCache_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        pictureCache_.fill(Qt::white);
+        QPainter p(&pictureCache_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(scale, scale);
+        p.translate(-area.topLeft());
+        draw(p);
+        pictureScale_ = scale;
+    }
+    painter.drawImage(QRectF(area.topLeft(), QSizeF(pictureCache_.size()) / scale), pictureCache_);
 }
 
 void SheetPages::paintRow(QPainter& painter, const SheetTable& table, const SheetRow& row, bool header, double top,

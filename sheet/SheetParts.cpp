@@ -46,28 +46,43 @@ SheetRow row(const QStringList& texts)
     return cells;
 }
 
+SheetBlock titleBlock(const SheetHeader& header)
+{
+    const auto caption = [](const QString& text) { return cell(text, Qt::black, true); };
+    // Checker and approver sign by hand on a sheet not yet checked: their
+    // cells stay empty until filled in.
+    SheetBlock block;
+    block.kind = SheetBlock::Kind::Table;
+    SheetTable& table = block.table;
+    table.widths = {1, 2.4, 0.8, 1.6};
+    table.rows << SheetRow{caption(QStringLiteral("工程名称")), cell(orDash(header.project)),
+                           caption(QStringLiteral("管线号")), cell(orDash(header.line))};
+    table.rows << SheetRow{caption(QStringLiteral("计算")), cell(orDash(header.author)),
+                           caption(QStringLiteral("日期")), cell(orDash(header.date))};
+    table.rows << SheetRow{caption(QStringLiteral("校核")), cell(header.checker.trimmed()),
+                           caption(QStringLiteral("版次")), cell(header.revision.trimmed())};
+    table.rows << SheetRow{caption(QStringLiteral("审核")), cell(header.approver.trimmed()), cell(QString()),
+                           cell(QString())};
+    return block;
+}
+
+QString footerText(const SheetHeader& header)
+{
+    QStringList footer{QStringLiteral("natcomp 计算书")};
+    for (const QString& part : {header.project, header.line})
+        if (!part.trimmed().isEmpty())
+            footer << part.trimmed();
+    if (!header.revision.trimmed().isEmpty())
+        footer << QStringLiteral("版次 ") + header.revision.trimmed();
+    return footer.join(QStringLiteral("  "));
+}
+
 SheetWriter::SheetWriter(const QString& subtitle, const SheetHeader& header)
 {
     content_.title = QStringLiteral("计算书");
     content_.subtitle = subtitle;
-    QStringList footer{QStringLiteral("natcomp 计算书")};
-    if (!header.project.trimmed().isEmpty())
-        footer << header.project.trimmed();
-    if (!header.line.trimmed().isEmpty())
-        footer << header.line.trimmed();
-    content_.footer = footer.join(QStringLiteral("  "));
-
-    SheetTable table;
-    table.widths = {1, 2.2, 1, 2.2};
-    const auto caption = [](const QString& text) { return cell(text, Qt::black, true); };
-    table.rows << SheetRow{caption(QStringLiteral("工程名称")), cell(orDash(header.project)),
-                           caption(QStringLiteral("管线号")), cell(orDash(header.line))};
-    table.rows << SheetRow{caption(QStringLiteral("计算人")), cell(orDash(header.author)),
-                           caption(QStringLiteral("日期")), cell(orDash(header.date))};
-    SheetBlock block;
-    block.kind = SheetBlock::Kind::Table;
-    block.table = table;
-    content_.blocks << block;
+    content_.footer = footerText(header);
+    content_.blocks << titleBlock(header);
 }
 
 void SheetWriter::section(const QString& title)
@@ -96,6 +111,15 @@ void SheetWriter::table(const QList<double>& widths, const QStringList& header, 
         block.table.header << cell(text, Qt::black, true);
     block.table.rows = rows;
     content_.blocks << block;
+}
+
+void SheetWriter::madeTable(const QList<double>& widths, const QStringList& header, int count,
+                            std::function<SheetRow(int)> row)
+{
+    table(widths, header, {});
+    SheetTable& made = content_.blocks.last().table;
+    made.madeCount = count;
+    made.madeRow = std::move(row);
 }
 
 void SheetWriter::picture(const LayoutPicture& picture)

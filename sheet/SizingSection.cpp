@@ -22,14 +22,15 @@ QString ratioNote(const ShapeRatio& ratio)
 void writeCrossCheck(SheetWriter& writer, const LoopSizing& s)
 {
     const LegCrossCheck& c = s.crossCheck;
-    writer.paragraph(QStringLiteral("对照（导向悬臂法）：每条伸缩臂两端导向、承担一半热伸长量时，所需臂长 "
-                                    "Lg = √(3·E·D·δ / σA)，δ = Δ / 2。E 以 MPa、D 与 δ 以 mm 代入，Lg 得 mm。"));
+    writer.paragraph(
+        QStringLiteral("对照（导向悬臂法）：每条伸缩臂两端导向、承担一半热伸长量时，所需臂长 "
+                       "Lg = √(3·E·D·δ / σA)，δ = Δ / 2。E 以 MPa、D 与 δ 以 mm 代入，Lg 得 mm。"));
     QList<SheetRow> rows;
-    rows << row({QStringLiteral("弹性模量 E"), fixedText(c.modulus, 0), QStringLiteral("MPa"),
-                 QStringLiteral("%1 × 10⁶ kgf/cm² × 0.0980665").arg(general(s.pipe.material.modulus))});
+    rows << row({QStringLiteral("弹性模量 Ea"), fixedText(c.modulus, 0), QStringLiteral("MPa"),
+                 QStringLiteral("%1 × 10⁶ kgf/cm² × 0.0980665").arg(general(s.analysis.installed.modulus))});
     rows << row({QStringLiteral("管道外径 D"), general(c.diameter), QStringLiteral("mm"), QString()});
     rows << row({QStringLiteral("热伸长量 Δ = ΔX"), fixedText(c.elongation, 2), QStringLiteral("mm"),
-                 QStringLiteral("L 的热伸长量，含冷紧系数")});
+                 QStringLiteral("L 的全部热伸长量，不计冷紧")});
     rows << row({QStringLiteral("每臂位移 δ = Δ / 2"), fixedText(c.deflection, 2), QStringLiteral("mm"), QString()});
     rows << row({QStringLiteral("所需臂长 Lg"), fixedText(c.legLength, 2), QStringLiteral("m"),
                  QStringLiteral("= %1 mm，对照 H = %2 m").arg(fixedText(c.legLength * 1000, 0), general(s.h))});
@@ -52,9 +53,15 @@ void writeSizingSection(SheetWriter& writer, const LoopSizing& s)
         writer.paragraph(why, qColour(kRed));
         return;
     }
-    writer.paragraph(QStringLiteral("在相同的固定点间距 L、管道、温度与冷紧系数下取 B = (B/H)·H，按弹性中心法求推力，"
-                                    "按上节方法求最大弯曲应力，得最大应力不超过 σA 的最小 H（H 取 0.01 m 的整倍数，"
-                                    "向上取整）。"));
+    QString method = QStringLiteral(
+        "在相同的固定点间距 L、管道与温度下取 B = (B/H)·H，按上节方法（全部热伸长，不计冷紧，Ea）"
+        "求最大弯曲应力，得最大应力不超过 σA 的最小 H（H 取 0.01 m 的整倍数，向上取整）");
+    if (s.nominalDiameter)
+        method += QStringLiteral(
+                      "，且满足计算界面的补偿判据 R = DN·Y / 4 / H² ≤ 20.8（DN = %1 mm，Y 含冷紧系数），"
+                      "回填后计算界面判为补偿合格")
+                      .arg(general(*s.nominalDiameter));
+    writer.paragraph(method + QStringLiteral("。"));
     const PlaneAnalysis& a = s.analysis;
     const QString at = qText(a.points[a.largestStress].point.name);
     QList<SheetRow> rows;
@@ -71,9 +78,23 @@ void writeSizingSection(SheetWriter& writer, const LoopSizing& s)
                  QStringLiteral("在 %1").arg(at)});
     rows << row({QStringLiteral("许用应力范围 σA"), fixedText(*a.allowable, 2), QStringLiteral("MPa"), QString()});
     rows << row({QStringLiteral("应力比 σ / σA"), fixedText(*a.utilisation, 1), QStringLiteral("%"), QString()});
+    if (s.figure)
+        rows << row({QStringLiteral("补偿判据 R = DN·Y / 4 / H²"), fixedText(*s.figure, 2), QString(),
+                     QStringLiteral("≤ 20.8")});
+    const bool byCriterion = s.governs == LoopSizing::Governs::Criterion;
+    rows << row({QStringLiteral("控制条件"),
+                 byCriterion ? QStringLiteral("补偿判据 R ≤ 20.8") : QStringLiteral("许用应力范围 σ ≤ σA"), QString(),
+                 s.nominalDiameter ? QStringLiteral("两者中要求 H 较大者") : QStringLiteral("未给 DN，只按许用应力")});
+    const QString lower = QStringLiteral("H = %1 m").arg(general(s.h - 0.01));
     if (s.lowerStress)
         rows << row({QStringLiteral("H − 0.01 m 时的最大弯曲应力"), fixedText(*s.lowerStress, 2), QStringLiteral("MPa"),
-                     QStringLiteral("H = %1 m，大于 σA").arg(general(s.h - 0.01))});
+                     lower + QStringLiteral("，大于 σA")});
+    if (s.lowerLegsTooShort)
+        rows << row(
+            {QStringLiteral("H − 0.01 m 时"), kDash, QString(), lower + QStringLiteral("，臂长小于弯管所需长度")});
+    if (s.lowerFigure)
+        rows << row({QStringLiteral("H − 0.01 m 时的补偿判据 R"), fixedText(*s.lowerFigure, 2), QString(),
+                     lower + QStringLiteral("，大于 20.8")});
     writer.table(kWidths, kHeader, rows);
     writeCrossCheck(writer, s);
 }

@@ -1,20 +1,49 @@
 #include "sheet/SpatialSheet.h"
 
+#include "core/analysis/Conclusion.h"
 #include "core/analysis/SpatialRun.h"
 #include "core/roads/SpatialCriterion.h"
+#include "sheet/BasisSection.h"
+#include "sheet/ConclusionSection.h"
 #include "sheet/MaterialSection.h"
+
+#include <memory>
 
 namespace natcomp {
 
 namespace {
 
+// A long run names only its fixed points in the drawing: its nodes are listed in the table.
+constexpr std::size_t kNamedNodes = 40;
+
 SpatialPicture pictureOf(const std::vector<SpatialNode>& nodes, double straight)
 {
     SpatialPicture picture;
-    for (const SpatialNode& n : nodes)
-        picture.nodes << SpatialPicturePoint{qText(n.name), n.x, n.y, n.z};
+    picture.nodes.reserve(static_cast<qsizetype>(nodes.size()));
+    const bool nameAll = nodes.size() <= kNamedNodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const SpatialNode& n = nodes[i];
+        const bool named = nameAll || i == 0 || i + 1 == nodes.size();
+        picture.nodes << SpatialPicturePoint{named ? qText(n.name) : QString(), n.x, n.y, n.z};
+    }
     picture.straightLabel = QStringLiteral("U = %1 m").arg(fixedText(straight, 2));
     return picture;
+}
+
+// The legs and their nodes, shared by the rows of the table, which are
+// made only when they are painted or copied.
+struct Run {
+    std::vector<SpatialLeg> legs;
+    std::vector<SpatialNode> nodes;
+};
+
+SheetRow legRow(const Run& run, int i)
+{
+    const SpatialLeg& leg = run.legs[i];
+    const SpatialNode& node = run.nodes[i + 1];
+    return row({qText(run.nodes[i].name + "–" + node.name), significantText(leg.x), significantText(leg.y),
+                significantText(leg.z), significantText(legLength(leg)), significantText(node.x),
+                significantText(node.y), significantText(node.z)});
 }
 
 }  // namespace
@@ -23,7 +52,9 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
 {
     const SpatialInput& in = calculation.input;
     const SpatialResult& r = calculation.result;
-    const std::vector<SpatialNode> nodes = spatialNodes(r.legs);
+    auto run = std::make_shared<Run>();
+    run->legs = r.legs;
+    run->nodes = spatialNodes(r.legs);
     SheetWriter writer(QStringLiteral("空间管道自然补偿近似计算"), header);
 
     writer.section(QStringLiteral("输入数据"));
@@ -34,26 +65,13 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
                   row({QStringLiteral("管道材质"), qText(in.material), QString()}),
                   row({QStringLiteral("节点个数"), qText(in.nodeCount), QString()})});
 
-    writer.section(QStringLiteral("节点坐标"));
-    QList<SheetRow> legs;
-    for (std::size_t i = 0; i < r.legs.size(); ++i) {
-        const SpatialLeg& leg = r.legs[i];
-        const SpatialNode& node = nodes[i + 1];
-        legs << row({qText(nodes[i].name + "–" + node.name), significantText(leg.x), significantText(leg.y),
-                     significantText(leg.z), significantText(legLength(leg)), significantText(node.x),
-                     significantText(node.y), significantText(node.z)});
-    }
-    writer.table({1, 1, 1, 1, 1.2, 1, 1, 1},
-                 {QStringLiteral("管段"), QStringLiteral("Δx"), QStringLiteral("Δy"), QStringLiteral("Δz"),
-                  QStringLiteral("计入长度"), QStringLiteral("终点 x"), QStringLiteral("终点 y"),
-                  QStringLiteral("终点 z")},
-                 legs);
-    writer.paragraph(QStringLiteral("单位 m。各节点坐标相对于前一点输入，起点 A 取为原点；计入长度为 |Δx| + |Δy| + |Δz|，"
-                                    "管段沿坐标轴走向时即为其长度。"));
+    writeSpatialBasis(writer);
 
     writer.section(QStringLiteral("简图"));
-    writer.picture(pictureOf(nodes, r.straightDistance));
-    writer.paragraph(QStringLiteral("轴测图，按比例绘制（单位 m）：x 向右下，y 向右上，z 向上；× 为两端固定点，虚线为两固定点间直线距离 U。"));
+    writer.picture(pictureOf(run->nodes, r.straightDistance));
+    writer.paragraph(QStringLiteral(
+        "斜轴测图，按比例绘制（单位 m），方向同计算界面的示意图：x 向右，y 向右上方（按 0.75 缩短），z 向上；"
+        "× 为两端固定点，虚线为两固定点间直线距离 U。各节点坐标见附表。"));
 
     writeMaterialSection(writer, in.medium, in.material, r.alpha, r.modulus, false);
 
@@ -73,15 +91,27 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
 
     writer.section(QStringLiteral("计算结果（与计算界面显示一致）"));
     const QColor remarkColour = r.remarkColour ? qColour(*r.remarkColour) : qColour(kPurple);
-    writer.table({2, 3}, {QStringLiteral("项目"), QStringLiteral("显示")},
-                 {row({QStringLiteral("R"), qText(r.figure)}),
-                  row({QStringLiteral("比较"), qText(r.sign) + QLatin1Char(' ') + QString::fromLatin1(kSpatialLimitText)}),
-                  SheetRow{cell(QStringLiteral("结论")), cell(qText(r.verdict.text), qColour(r.verdict.colour), true)},
-                  SheetRow{cell(QStringLiteral("备注")), cell(qText(r.remark), remarkColour)}});
+    writer.table(
+        {2, 3}, {QStringLiteral("项目"), QStringLiteral("显示")},
+        {row({QStringLiteral("R"), qText(r.figure)}),
+         row({QStringLiteral("比较"), qText(r.sign) + QLatin1Char(' ') + QString::fromLatin1(kSpatialLimitText)}),
+         SheetRow{cell(QStringLiteral("结论")), cell(qText(r.verdict.text), qColour(r.verdict.colour), true)},
+         SheetRow{cell(QStringLiteral("备注")), cell(qText(r.remark), remarkColour)}});
 
-    writer.section(QStringLiteral("计算假定"));
-    writer.paragraph(QStringLiteral("按空间补偿近似判据 R = D·ΔL / (L − U)² ≤ 20.8 判断管线能否以自身形状吸收热伸长；未计算推力与弯矩。"
-                                    "一根管道，管径、管材一致；两端为固定点，完全固定；其间无限位支吊点，无分支管；全线温度均匀。"));
+    writeSpatialAssumptions(writer);
+    writeConclusionSection(writer,
+                           conclude({compensationOutcome(calculation),
+                                     {kStressCheckName, CheckOutcome::Result::NotChecked, "未计算推力与应力"}}));
+
+    writer.section(QStringLiteral("附表：节点坐标"));
+    writer.paragraph(
+        QStringLiteral("单位 m。各节点坐标相对于前一点输入，起点 A 取为原点；计入长度为 |Δx| + |Δy| + |Δz|，"
+                       "管段沿坐标轴走向时即为其长度。"));
+    writer.madeTable({1.2, 1, 1, 1, 1.2, 1, 1, 1},
+                     {QStringLiteral("管段"), QStringLiteral("Δx"), QStringLiteral("Δy"), QStringLiteral("Δz"),
+                      QStringLiteral("计入长度"), QStringLiteral("终点 x"), QStringLiteral("终点 y"),
+                      QStringLiteral("终点 z")},
+                     static_cast<int>(run->legs.size()), [run](int i) { return legRow(*run, i); });
     return writer.take();
 }
 

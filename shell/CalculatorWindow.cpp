@@ -3,8 +3,12 @@
 #include "shell/Dialogs.h"
 #include "shell/Fonts.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace natcomp {
@@ -50,9 +54,10 @@ void CalculatorWindow::placeSheetLink(QWidget* frame, const QRect& geometry)
     sheetLink_->setAutoDefault(false);
     sheetLink_->setCursor(Qt::PointingHandCursor);
     sheetLink_->setToolTip(QStringLiteral("本次计算的计算书（Ctrl+P）"));
-    sheetLink_->setStyleSheet(QStringLiteral("QPushButton { color: #0000ff; text-decoration: underline;"
-                                             " border: none; background: transparent; }"
-                                             "QPushButton:disabled { color: #808080; }"));
+    sheetLink_->setStyleSheet(
+        QStringLiteral("QPushButton { color: #0000ff; text-decoration: underline;"
+                       " border: none; background: transparent; }"
+                       "QPushButton:disabled { color: #808080; }"));
     sheetLink_->setEnabled(sheetAction_->isEnabled());
     connect(sheetLink_, &QPushButton::clicked, sheetAction_, &QAction::trigger);
     connect(sheetAction_, &QAction::enabledChanged, sheetLink_, &QPushButton::setEnabled);
@@ -62,6 +67,21 @@ void CalculatorWindow::offerSheet(Calculation calculation)
 {
     lastCalculation_ = std::move(calculation);
     sheetAction_->setEnabled(true);
+    emit calculated(*lastCalculation_);
+}
+
+void CalculatorWindow::watchInputs(const QList<QWidget*>& inputs)
+{
+    for (QWidget* input : inputs) {
+        if (auto* box = qobject_cast<QLineEdit*>(input))
+            connect(box, &QLineEdit::textChanged, this, &CalculatorWindow::inputsEdited);
+        else if (auto* list = qobject_cast<QComboBox*>(input))
+            connect(list, &QComboBox::currentTextChanged, this, &CalculatorWindow::inputsEdited);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(input))
+            connect(text, &QPlainTextEdit::textChanged, this, &CalculatorWindow::inputsEdited);
+        else if (auto* option = qobject_cast<QAbstractButton*>(input))
+            connect(option, &QAbstractButton::toggled, this, &CalculatorWindow::inputsEdited);
+    }
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event)

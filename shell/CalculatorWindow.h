@@ -16,7 +16,9 @@ namespace natcomp {
 // button asks to return to the menu and is pressed by Esc. The close box
 // only closes the window. It offers the calculation sheet of its last
 // successful calculation: Ctrl+P, the context menu "计算书…" and a small
-// link in its button frame, all disabled until a calculation succeeds.
+// link in its button frame, all disabled until a calculation succeeds. It
+// tells an open sheet of every successful calculation and of every edit of
+// an input, so that the sheet never shows another calculation.
 class CalculatorWindow : public QDialog {
     Q_OBJECT
 public:
@@ -27,11 +29,21 @@ public:
     QAction* sheetAction() const { return sheetAction_; }
     QPushButton* sheetLink() const { return sheetLink_; }
 
+    // Whether the inputs as they stand are the texts the calculation was made from.
+    virtual bool showsInputsOf(const Calculation& calculation) const = 0;
+    // Where the results stand, in this window's coordinates: another window
+    // beside it leaves them in view.
+    virtual QRect resultsArea() const = 0;
+
 signals:
     // The back button was pressed: the menu is to take this window's place.
     void backRequested();
     // The sheet of the last successful calculation is to be shown.
     void sheetRequested(const natcomp::Calculation& calculation);
+    // A calculation succeeded.
+    void calculated(const natcomp::Calculation& calculation);
+    // An input was edited: its text, its choice or its option.
+    void inputsEdited();
 
 protected:
     void setBackButton(QPushButton* button);
@@ -42,6 +54,8 @@ protected:
     void placeSheetLink(QWidget* frame, const QRect& geometry);
     // A calculation succeeded: from now on the sheet is offered for it.
     void offerSheet(Calculation calculation);
+    // The inputs whose edits are told (inputsEdited).
+    void watchInputs(const QList<QWidget*>& inputs);
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -8,8 +8,11 @@ namespace natcomp {
 
 QPixmap diagramPixmap(const QString& resource, const QSize& size, qreal devicePixelRatio)
 {
-    const QString key =
-        QStringLiteral("natcomp-diagram:%1:%2x%3@%4").arg(resource).arg(size.width()).arg(size.height()).arg(devicePixelRatio);
+    const QString key = QStringLiteral("natcomp-diagram:%1:%2x%3@%4")
+                            .arg(resource)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;

@@ -48,8 +48,7 @@ void showMessage(QWidget* parent, const QString& text)
     box.exec();
 }
 
-std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title,
-                               const QString& defaultText)
+std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText)
 {
     QInputDialog box(parent);
     box.setInputMode(QInputDialog::TextInput);

@@ -8,10 +8,7 @@ PlainTextBox::PlainTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
 QString PlainTextBox::prepared(const QString& text) const { return text; }
 
-bool PlainTextBox::canInsertFromMimeData(const QMimeData* source) const
-{
-    return source && source->hasText();
-}
+bool PlainTextBox::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
 
 void PlainTextBox::insertFromMimeData(const QMimeData* source)
 {

@@ -50,8 +50,7 @@ void ResultLabel::paintEvent(QPaintEvent* event)
     drawFrame(&painter);
     painter.setFont(font);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    style()->drawItemText(&painter, contentsRect(), int(align), palette(), isEnabled(), shownText(),
-                          foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), int(align), palette(), isEnabled(), shownText(), foregroundRole());
 }
 
 bool ResultLabel::event(QEvent* event)

@@ -10,9 +10,9 @@ namespace natcomp {
 // material lookup as the thrust. The tables start at 20 °C: below it the
 // 20 °C value is used, and the caller says so.
 struct InstalledModulus {
-    double modulus = 0;                // E (10^6 kgf/cm²)
-    double temperature = 0;            // the temperature it was read at (°C)
-    bool belowTable = false;           // t_a < 20 °C: the 20 °C value stands in
+    double modulus = 0;       // E (10^6 kgf/cm²)
+    double temperature = 0;   // the temperature it was read at (°C)
+    bool belowTable = false;  // t_a < 20 °C: the 20 °C value stands in
 };
 
 // Nothing for a material the lookup does not know, or an ambient

@@ -6,9 +6,11 @@
 #include "core/roads/Failure.h"
 #include "core/roads/Messages.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/SpatialCriterion.h"
 #include "core/runtime/NumberText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace natcomp {
 
@@ -78,6 +80,13 @@ public:
 
     PlaneAnalysis stressOf(const Candidate& c) const { return squareLoopStress(c.size, pipe_, stress_); }
 
+    // R of the candidate as the square-loop screen forms it: its elongation
+    // Y = e × L with the cold spring, its height as typed.
+    double figureOf(const Candidate& c, double nominalDiameter) const
+    {
+        return compensationFigure({pipe_.unitElongation * c.size.l, c.size.h, false}, nominalDiameter);
+    }
+
     // The most steps whose loop still fits the span (fitting falls off as
     // the loop widens), at most 50 m; 0 when none does.
     int largestFitting() const
@@ -104,12 +113,12 @@ private:
     StressInput stress_;
 };
 
-LegCrossCheck crossCheckOf(const PipeConditions& pipe, const Forces& forces, double allowable)
+LegCrossCheck crossCheckOf(const PipeConditions& pipe, const PlaneAnalysis& analysis, double allowable)
 {
     LegCrossCheck check;
-    check.modulus = pipe.material.modulus * 1e6 * kMpaPerKgfCm2;
+    check.modulus = analysis.installed.modulus * 1e6 * kMpaPerKgfCm2;
     check.diameter = pipe.outsideDiameter;
-    check.elongation = std::fabs(forces.centre.dx) * 10;
+    check.elongation = std::fabs(analysis.rangeForces.centre.dx) * 10;
     check.deflection = check.elongation / 2;
     check.legLength = std::sqrt(3 * check.modulus * check.diameter * check.deflection / allowable) / 1000;
     return check;
@@ -117,10 +126,20 @@ LegCrossCheck crossCheckOf(const PipeConditions& pipe, const Forces& forces, dou
 
 }  // namespace
 
-LoopSizingInput loopSizingInput(const SquareLoopInput& loop, const StressInput& stress, const std::string& ratio)
+LoopSizingInput loopSizingInput(const SquareLoopCalculation& loop, const StressInput& stress, const std::string& ratio)
 {
-    return {loop.l,        loop.l1,   loop.coldSpring, loop.medium, loop.ambient,
-            loop.diameter, loop.wall, loop.material,   stress,      ratio};
+    const SquareLoopInput& in = loop.input;
+    return {in.l,
+            in.l1,
+            in.coldSpring,
+            in.medium,
+            in.ambient,
+            in.diameter,
+            in.wall,
+            in.material,
+            stress,
+            ratio,
+            loop.nominalDiameter ? formatGeneral(*loop.nominalDiameter) : std::string()};
 }
 
 ShapeRatio readShapeRatio(const std::string& text)
@@ -174,6 +193,14 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
         return fail(kStressNotChecked);
     const double allowable = allowableRange(rangeReduction(p.cycles), *p.allowCold, *p.allowHot);
 
+    std::optional<double> nominalDiameter;
+    if (!isBlankText(in.nominalDiameter)) {
+        const NominalDiameterAnswer answer = judgeNominalDiameter(in.nominalDiameter, d);
+        if (!answer.accepted)
+            return fail(answer.prompt);
+        nominalDiameter = answer.accepted;
+    }
+
     const PipeConditions pipe = loopConditions(opening.material, d, s, k, tMedium, tAmbient);
     if (!sectionComputable(pipe.section))
         return fail(messages::kNumberOutOfRange);
@@ -182,30 +209,69 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
     if (fitting == 0)
         return fail(middle ? messages::kSizingDoesNotFit : messages::kSizingNoRoom);
 
+    // A loop whose legs are too short for its bends is not within σA: it
+    // has no stress that could be.
     std::string problem;
-    const StepSearch search = searchSmallestSteps(
-        fitting, allowable, [&sizer, &problem](int steps) -> std::optional<double> {
+    bool anyLongEnough = false;
+    const StepSearch byStress =
+        searchSmallestSteps(fitting, allowable, [&sizer, &problem, &anyLongEnough](int steps) -> std::optional<double> {
             const PlaneAnalysis a = sizer.stressOf(sizer.candidate(steps));
             if (!a.message.empty()) {
                 problem = a.message;
                 return std::nullopt;
             }
-            return a.maxStress;
+            anyLongEnough = anyLongEnough || !a.legsTooShort;
+            return a.legsTooShort ? std::numeric_limits<double>::infinity() : a.maxStress;
         });
-    switch (search.outcome) {
-    case StepSearch::Outcome::Found:
-        break;
-    case StepSearch::Outcome::NoneWithin:
-        return fail(fitting < kLargestHeightSteps ? messages::kSizingDoesNotFit : messages::kSizingBeyondLimit);
-    case StepSearch::Outcome::NotFalling:
-        return fail(messages::kSizingNotFalling);
-    case StepSearch::Outcome::Stopped:
-        return fail(problem);
+    const auto searchFailure = [&](const StepSearch& search, const char* doesNotFit, const char* beyondLimit) {
+        switch (search.outcome) {
+        case StepSearch::Outcome::Found:
+            break;
+        case StepSearch::Outcome::NoneWithin:
+            if (!anyLongEnough)
+                return std::string(kStressLegsTooShort);
+            return std::string(fitting < kLargestHeightSteps ? doesNotFit : beyondLimit);
+        case StepSearch::Outcome::NotFalling:
+            return std::string(messages::kSizingNotFalling);
+        case StepSearch::Outcome::Stopped:
+            return problem;
+        }
+        return std::string();
+    };
+    if (const std::string why = searchFailure(byStress, messages::kSizingDoesNotFit, messages::kSizingBeyondLimit);
+        !why.empty())
+        return fail(why);
+    StepSearch governing = byStress;
+    if (nominalDiameter) {
+        const StepSearch byFigure =
+            searchSmallestSteps(fitting, kSpatialLimit, [&sizer, &nominalDiameter](int steps) -> std::optional<double> {
+                const double figure = sizer.figureOf(sizer.candidate(steps), *nominalDiameter);
+                return std::isfinite(figure) ? std::optional(figure) : std::nullopt;
+            });
+        problem = messages::kNumberOutOfRange;
+        if (const std::string why =
+                searchFailure(byFigure, messages::kSizingCriterionDoesNotFit, messages::kSizingCriterionBeyondLimit);
+            !why.empty())
+            return fail(why);
+        if (byFigure.steps > byStress.steps) {
+            governing = byFigure;
+            sizing.governs = LoopSizing::Governs::Criterion;
+        }
     }
 
-    const Candidate found = sizer.candidate(search.steps);
+    const Candidate found = sizer.candidate(governing.steps);
     const Forces forces = loopThrust(found.size, sizer.pipe());
-    const LegCrossCheck crossCheck = crossCheckOf(sizer.pipe(), forces, allowable);
+    const PlaneAnalysis analysis = sizer.stressOf(found);
+    // The loop the criterion asks for, larger than the stress's: in the
+    // middle of the span its straight runs are shorter, and may no longer
+    // hold their bends.
+    if (!analysis.message.empty())
+        return fail(analysis.message);
+    if (analysis.legsTooShort)
+        return fail(messages::kSizingCriterionDoesNotFit);
+    if (!(analysis.maxStress <= allowable))
+        return fail(messages::kSizingNotFalling);
+    const LegCrossCheck crossCheck = crossCheckOf(sizer.pipe(), analysis, allowable);
     if (!std::isfinite(forces.fx) || !std::isfinite(crossCheck.legLength))
         return fail(messages::kNumberOutOfRange);
     sizing.h = found.h;
@@ -214,8 +280,17 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
     sizing.size = found.size;
     sizing.pipe = sizer.pipe();
     sizing.forces = forces;
-    sizing.analysis = sizer.stressOf(found);
-    sizing.lowerStress = search.lowerStress;
+    sizing.analysis = analysis;
+    sizing.nominalDiameter = nominalDiameter;
+    if (nominalDiameter)
+        sizing.figure = sizer.figureOf(found, *nominalDiameter);
+    if (sizing.governs == LoopSizing::Governs::Criterion) {
+        sizing.lowerFigure = governing.lowerStress;
+    } else if (governing.lowerStress && std::isinf(*governing.lowerStress)) {
+        sizing.lowerLegsTooShort = true;
+    } else {
+        sizing.lowerStress = governing.lowerStress;
+    }
     sizing.crossCheck = crossCheck;
     return sizing;
 }

@@ -22,7 +22,9 @@ std::vector<RoutePoint> lBendRoute(double l1, double l2);
 // Z-bend: A = (−L1, 0) → (0, 0) → (0, L2) → B = (L3, L2).
 std::vector<RoutePoint> zBendRoute(double l1, double l2, double l3);
 // Square loop: A = (0, 0) → (L1, 0) → (L1, H) → (L1 + B, H) → (L1 + B, 0) → B = (2·L1 + B, 0).
-std::vector<RoutePoint> squareLoopRoute(double l1, double h, double b);
+// Held at two guides inside a longer span, its ends are the guide points G1
+// and G2 instead of the anchors A and B.
+std::vector<RoutePoint> squareLoopRoute(double l1, double h, double b, bool guided = false);
 
 // The bending moment (kgf·m) at a point of the line under the thrust at the
 // elastic centre: M = Fx·(y − yc) − Fy·(x − xc).

@@ -6,8 +6,7 @@
 
 namespace natcomp {
 
-StepSearch searchSmallestSteps(int largest, double allowable,
-                               const std::function<std::optional<double>(int)>& stressAt)
+StepSearch searchSmallestSteps(int largest, double allowable, const std::function<std::optional<double>(int)>& stressAt)
 {
     StepSearch search;
     std::map<int, double> tried;  // the stress of each n tried

@@ -73,10 +73,7 @@ double bendCharacteristic(double wallThickness, double bendRadius, double outsid
     return wallThickness * bendRadius / (meanRadius * meanRadius);
 }
 
-double bendIntensification(double characteristic)
-{
-    return std::max(1.0, 0.9 / std::pow(characteristic, 2.0 / 3.0));
-}
+double bendIntensification(double characteristic) { return std::max(1.0, 0.9 / std::pow(characteristic, 2.0 / 3.0)); }
 
 double rangeReduction(double cycles) { return std::min(1.0, 6.0 * std::pow(cycles, -0.2)); }
 

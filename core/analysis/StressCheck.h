@@ -15,6 +15,9 @@ struct StressInput {
     std::string cycles;      // N, full thermal cycles
     std::string allowCold;   // [σ]c (MPa), at the ambient temperature
     std::string allowHot;    // [σ]h (MPa), at the medium temperature
+    // The table or standard the allowables come from, as typed; printed
+    // beside them and used in nothing.
+    std::string allowSource{};
 };
 
 inline constexpr double kDefaultCycles = 7000;
@@ -58,6 +61,8 @@ double allowableRange(double factor, double allowCold, double allowHot);
 inline constexpr const char* kStressNotChecked = "未校核应力";
 inline constexpr const char* kStressAdequate = "应力合格";
 inline constexpr const char* kStressInadequate = "应力不合格";
+// A leg too short for its bends: the beam model means nothing, no stress is formed.
+inline constexpr const char* kStressLegsTooShort = "未校核应力：臂长小于弯管所需长度";
 
 // The verdict of the largest stress σ against σA (MPa), σ = σA adequate;
 // unchecked without σA.

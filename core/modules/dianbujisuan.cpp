@@ -20,10 +20,7 @@ float held(double value)
 // A force at the elastic centre from the line's second moments and the free
 // thermal displacement: the bracket times E, times 10^6, times I, divided by
 // Det and then by 10^6.
-double force(double bracket, double e, double i, double det)
-{
-    return bracket * e * 1e6 * i / det / 1e6;
-}
+double force(double bracket, double e, double i, double det) { return bracket * e * 1e6 * i / det / 1e6; }
 
 // Both forces of a bend by the general formula.
 Forces bendForces(const ElasticCentre& c, double e, double i)
@@ -67,8 +64,7 @@ Forces ltuili(float l1, float l2, float tMedium, float tAmbient, double e, doubl
     return bendForces(c, e, i);
 }
 
-Forces ztuili(float l1, float l2, float l3, float sx, float tMedium, float tAmbient, double e, double i,
-              double alpha)
+Forces ztuili(float l1, float l2, float l3, float sx, float tMedium, float tAmbient, double e, double i, double alpha)
 {
     ElasticCentre c;
     const float ls = l1 + l2 + l3;

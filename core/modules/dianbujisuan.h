@@ -39,7 +39,6 @@ Forces fxtuili(float l1, float h, float b, float l, float tMedium, float tAmbien
 Forces ltuili(float l1, float l2, float tMedium, float tAmbient, double e, double i, double alpha);
 
 // Z-shaped bend: parallel arms l1 and l3 joined by l2; sx is the span l1 + l3.
-Forces ztuili(float l1, float l2, float l3, float sx, float tMedium, float tAmbient, double e, double i,
-              double alpha);
+Forces ztuili(float l1, float l2, float l3, float sx, float tMedium, float tAmbient, double e, double i, double alpha);
 
 }  // namespace natcomp

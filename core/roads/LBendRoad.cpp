@@ -46,6 +46,7 @@ LBendResult calculateLBend(const LBendInput& in)
     result.basis = {pipe, forces};
     result.l1 = l1Single;
     result.l2 = l2Single;
+    result.shortArmNeeded = *minimum;
     result.fx = formatFixed2(forces.fx);
     result.fy = formatFixed2(forces.fy);
     result.shortArm = formatFixed2(*minimum);

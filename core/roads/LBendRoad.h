@@ -4,6 +4,7 @@
 #include "core/roads/Verdict.h"
 
 #include <string>
+#include <tuple>
 
 namespace natcomp {
 
@@ -18,6 +19,14 @@ struct LBendInput {
     std::string material;  // cbocz1
 };
 
+// Whether two sets of texts are the same, field by field.
+inline bool operator==(const LBendInput& a, const LBendInput& b)
+{
+    return std::tie(a.medium, a.ambient, a.l1, a.l2, a.diameter, a.wall, a.material) ==
+           std::tie(b.medium, b.ambient, b.l1, b.l2, b.diameter, b.wall, b.material);
+}
+inline bool operator!=(const LBendInput& a, const LBendInput& b) { return !(a == b); }
+
 // Either a message to show (and nothing else changes) or the label texts.
 struct LBendResult {
     std::string message;
@@ -30,6 +39,7 @@ struct LBendResult {
     ThrustBasis basis;
     float l1 = 0;  // m, as the procedure took them
     float l2 = 0;
+    float shortArmNeeded = 0;  // the minimum short arm (m) behind lbldb
 };
 
 LBendResult calculateLBend(const LBendInput& input);

@@ -17,7 +17,9 @@ using Group = std::array<std::array<Cell, kDiameters>, kTypes>;
 constexpr Cell none{kNoLoop, kNoLoop};
 
 // The known rows: ΔX 25 for DN 25 to 50 and ΔX 250 for DN 65 to 200.
-// Type IV has no B; the empty groups list no loop at all.
+// Type IV has no B; the empty groups list no loop at all. One row of the
+// chart per line.
+// clang-format off
 constexpr Group kSmallestCompensation = {{
     {{{780, 520}, {830, 580}, {860, 620}, {820, 650}, none, none, none, none, none, none}},
     {{{600, 600}, {650, 650}, {680, 680}, {700, 700}, none, none, none, none, none, none}},
@@ -32,6 +34,7 @@ constexpr Group kLargestCompensation = {{
     {{none, none, none, none, {kNoLoop, 3400}, {kNoLoop, 3600}, {kNoLoop, 3850}, {kNoLoop, 4050}, {kNoLoop, 4250},
       {kNoLoop, 4700}}},
 }};
+// clang-format on
 
 // A group whose values are unknown, except that type IV has no B and the
 // given diameters list no loop.
@@ -49,13 +52,13 @@ constexpr Group unknownGroup(int firstEmpty, int lastEmpty)
 constexpr int kNoEmpty = kDiameters;
 
 constexpr std::array<Group, kCompensations> kGroups = {
-    kSmallestCompensation,        // ΔX 25
-    unknownGroup(9, 9),           // ΔX 50: no DN 200
-    unknownGroup(kNoEmpty, 0),    // ΔX 75
-    unknownGroup(kNoEmpty, 0),    // ΔX 100
-    unknownGroup(kNoEmpty, 0),    // ΔX 150
-    unknownGroup(0, 0),           // ΔX 200: no DN 25
-    kLargestCompensation,         // ΔX 250
+    kSmallestCompensation,      // ΔX 25
+    unknownGroup(9, 9),         // ΔX 50: no DN 200
+    unknownGroup(kNoEmpty, 0),  // ΔX 75
+    unknownGroup(kNoEmpty, 0),  // ΔX 100
+    unknownGroup(kNoEmpty, 0),  // ΔX 150
+    unknownGroup(0, 0),         // ΔX 200: no DN 25
+    kLargestCompensation,       // ΔX 250
 };
 
 }  // namespace

@@ -36,6 +36,11 @@ inline constexpr const char* kAllowColdWrong = "许用应力[σ]c数据有误";
 inline constexpr const char* kAllowColdNotPositive = "许用应力[σ]c必须大于0";
 inline constexpr const char* kAllowHotWrong = "许用应力[σ]h数据有误";
 inline constexpr const char* kAllowHotNotPositive = "许用应力[σ]h必须大于0";
+// The command line takes both allowables or neither.
+inline constexpr const char* kAllowablesUnpaired = "许用应力[σ]c与[σ]h须同时给出";
+// The reactions and the stress check of a square loop: a cold spring that
+// can be installed lies between none and the whole elongation.
+inline constexpr const char* kColdSpringOutOfBounds = "冷紧系数应在 0 至 1 之间";
 
 // The sizing of the square loop by the allowable stress range (without σA
 // it says "未校核应力", the stress check's own text).
@@ -45,6 +50,8 @@ inline constexpr const char* kSizingNoRoom = "L1 过长：2·L1 + B 大于 L，�
 inline constexpr const char* kSizingDoesNotFit = "在固定点间距 L 内放不下满足许用应力的方形补偿器";
 inline constexpr const char* kSizingBeyondLimit = "在 50 m 以内无满足许用应力的方形补偿器";
 inline constexpr const char* kSizingNotFalling = "应力未随补偿器增大而减小，无法按许用应力确定尺寸";
+inline constexpr const char* kSizingCriterionDoesNotFit = "在固定点间距 L 内放不下满足补偿判据 R ≤ 20.8 的方形补偿器";
+inline constexpr const char* kSizingCriterionBeyondLimit = "在 50 m 以内无满足补偿判据 R ≤ 20.8 的方形补偿器";
 
 // The anchor load. A message names its field, after its side where it has
 // one ("左侧滑动长度L不能为负"): the field's name, then kDataWrong for a text

@@ -8,8 +8,8 @@ namespace natcomp {
 
 const std::vector<std::string>& outsideDiameters()
 {
-    static const std::vector<std::string> entries = {"25",  "32",  "38",  "45",  "57",  "73",  "89",  "108",
-                                                     "133", "159", "219", "273", "325", "377", "426", "480",
+    static const std::vector<std::string> entries = {"25",  "32",  "38",  "45",  "57",  "73",   "89",  "108",
+                                                     "133", "159", "219", "273", "325", "377",  "426", "480",
                                                      "530", "630", "720", "820", "920", "1020", "1120"};
     return entries;
 }
@@ -47,10 +47,7 @@ bool pipeSizeValid(double outsideDiameter, double wallThickness)
 
 bool sectionComputable(double section) { return section > 0 && std::isfinite(section); }
 
-double unitElongation(double tMedium, double tAmbient, double alpha)
-{
-    return 1e-4 * alpha * (tMedium - tAmbient);
-}
+double unitElongation(double tMedium, double tAmbient, double alpha) { return 1e-4 * alpha * (tMedium - tAmbient); }
 
 std::optional<MaterialProperties> lookUpMaterial(const std::string& temperature, const std::string& material)
 {
@@ -59,7 +56,7 @@ std::optional<MaterialProperties> lookUpMaterial(const std::string& temperature,
     chaxishu(alpha, modulus, temperature, material);
     if (!isNumeric(alpha) || !isNumeric(modulus))
         return std::nullopt;
-    return MaterialProperties{toDouble(alpha), toDouble(modulus)};
+    return MaterialProperties{toDouble(alpha), toDouble(modulus), material};
 }
 
 }  // namespace natcomp

@@ -34,10 +34,11 @@ bool sectionComputable(double section);
 double unitElongation(double tMedium, double tAmbient, double alpha);
 
 // The lookup's two answers, when both are numbers: α (10^-6 per °C) and
-// E (10^6 kgf/cm²).
+// E (10^6 kgf/cm²), and the material they are of, as looked up.
 struct MaterialProperties {
     double alpha = 0;
     double modulus = 0;
+    std::string name;
 };
 std::optional<MaterialProperties> lookUpMaterial(const std::string& temperature, const std::string& material);
 

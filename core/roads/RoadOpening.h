@@ -22,8 +22,7 @@ struct RoadOpening {
 };
 
 template <std::size_t N>
-RoadOpening<N> openRoad(const std::array<std::string, N>& texts, const std::string& medium,
-                        const std::string& material)
+RoadOpening<N> openRoad(const std::array<std::string, N>& texts, const std::string& medium, const std::string& material)
 {
     RoadOpening<N> opening;
     bool allNumeric = true;

@@ -32,8 +32,8 @@ std::string withCrLf(const std::string& text)
 
 const std::vector<std::string>& nominalDiameters()
 {
-    static const std::vector<std::string> entries = {"25",  "32",  "40",  "50",  "65",  "80",   "100",  "125",
-                                                     "150", "200", "250", "300", "350", "400",  "450",  "500",
+    static const std::vector<std::string> entries = {"25",  "32",  "40",  "50",  "65",   "80",   "100", "125",
+                                                     "150", "200", "250", "300", "350",  "400",  "450", "500",
                                                      "600", "700", "800", "900", "1000", "1100", "1200"};
     return entries;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace natcomp {
@@ -27,6 +28,14 @@ struct SpatialInput {
     // the check then ends where it would write it, as when it cannot.
     bool scratchUsable = true;
 };
+
+// Whether two sets of texts are the same, field by field.
+inline bool operator==(const SpatialInput& a, const SpatialInput& b)
+{
+    return std::tie(a.medium, a.ambient, a.diameter, a.material, a.nodeCount, a.coordinates, a.scratchPath) ==
+           std::tie(b.medium, b.ambient, b.diameter, b.material, b.nodeCount, b.coordinates, b.scratchPath);
+}
+inline bool operator!=(const SpatialInput& a, const SpatialInput& b) { return !(a == b); }
 
 // One node of the run: its coordinates relative to the node before it (m).
 struct SpatialLeg {

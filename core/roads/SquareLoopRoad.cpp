@@ -19,12 +19,6 @@ constexpr const char* kInadequate = "补偿不合格";
 constexpr const char* kLimitSupports = "(注意：有限位支架)";
 constexpr const char* kBlank = " ";
 
-// R = DN × Y / 4 / H², formed in that order.
-double criterion(const CompensationCheck& check, double nominalDiameter)
-{
-    return nominalDiameter * check.elongation / 4 / std::pow(check.h, 2.0);
-}
-
 }  // namespace
 
 PipeConditions loopConditions(const MaterialProperties& material, double outsideDiameter, double wallThickness,
@@ -41,9 +35,8 @@ PipeConditions loopConditions(const MaterialProperties& material, double outside
 
 Forces loopThrust(const LoopSize& size, const PipeConditions& pipe)
 {
-    return fxtuili(size.l1, size.h, size.b, size.l, static_cast<float>(pipe.tMedium),
-                   static_cast<float>(pipe.tAmbient), pipe.material.modulus, pipe.section, pipe.material.alpha,
-                   size.k);
+    return fxtuili(size.l1, size.h, size.b, size.l, static_cast<float>(pipe.tMedium), static_cast<float>(pipe.tAmbient),
+                   pipe.material.modulus, pipe.section, pipe.material.alpha, size.k);
 }
 
 SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
@@ -97,7 +90,7 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     case LoopOption::SpatialCheck:
         // Every accepted nominal diameter lies in (0, D], and |R| grows with
         // it, so R can be shown for all of them when it can for D.
-        if (!showable(criterion(result.check, d)))
+        if (!showable(compensationFigure(result.check, d)))
             return failure<SquareLoopResult>(messages::kNumberOutOfRange);
         result.verdict = kBlank;
         result.askNominalDiameter = true;
@@ -120,9 +113,14 @@ NominalDiameterAnswer judgeNominalDiameter(const std::optional<std::string>& ent
     return {number, ""};
 }
 
+double compensationFigure(const CompensationCheck& check, double nominalDiameter)
+{
+    return nominalDiameter * check.elongation / 4 / std::pow(check.h, 2.0);
+}
+
 CompensationVerdict checkCompensation(const CompensationCheck& check, double nominalDiameter)
 {
-    const double r = criterion(check, nominalDiameter);
+    const double r = compensationFigure(check, nominalDiameter);
     if (!spatiallyCompensated(r))
         return {kInadequate, formatFixed2(r) + ">" + kSpatialLimitText};
     return {kCompensationAdequate, check.limitSupports ? kLimitSupports : kBlank};

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace natcomp {
 
@@ -25,13 +26,21 @@ struct SquareLoopInput {
     LoopOption option = LoopOption::NotChecked;
 };
 
+// Whether two sets of texts are the same, field by field.
+inline bool operator==(const SquareLoopInput& a, const SquareLoopInput& b)
+{
+    return std::tie(a.l, a.l1, a.b, a.h, a.coldSpring, a.medium, a.ambient, a.diameter, a.wall, a.material, a.option) ==
+           std::tie(b.l, b.l1, b.b, b.h, b.coldSpring, b.medium, b.ambient, b.diameter, b.wall, b.material, b.option);
+}
+inline bool operator!=(const SquareLoopInput& a, const SquareLoopInput& b) { return !(a == b); }
+
 // The text the cold-spring coefficient starts with.
 inline constexpr const char* kInitialColdSpring = "1";
 
 // What the compensation check needs once the nominal diameter is known.
 struct CompensationCheck {
-    double elongation = 0;  // e × L (cm), the cold spring included
-    float h = 0;            // loop height (m)
+    double elongation = 0;       // e × L (cm), the cold spring included
+    float h = 0;                 // loop height (m)
     bool limitSupports = false;  // 2 × L1 + B is less than L
 };
 
@@ -57,8 +66,8 @@ Forces loopThrust(const LoopSize& size, const PipeConditions& pipe);
 // Either a message to show (and nothing else changes) or the texts to write.
 struct SquareLoopResult {
     std::string message;
-    std::string fx;       // lbljg, in the general text form
-    std::string verdict;  // lblew; a blank while the nominal diameter is asked for
+    std::string fx;                   // lbljg, in the general text form
+    std::string verdict;              // lblew; a blank while the nominal diameter is asked for
     std::optional<std::string> note;  // lblmy, when the option writes it
     bool askNominalDiameter = false;  // the compensation check follows
     bool showChart = false;
@@ -84,7 +93,11 @@ inline constexpr const char* kNominalDiameterDefault = "20";
 
 NominalDiameterAnswer judgeNominalDiameter(const std::optional<std::string>& entry, double outsideDiameter);
 
-// The spatial compensation criterion applied to the loop: R = DN × Y / 4 / H².
+// The spatial compensation criterion's figure of the loop: R = DN × Y / 4 / H²,
+// formed in that order.
+double compensationFigure(const CompensationCheck& check, double nominalDiameter);
+
+// The spatial compensation criterion applied to the loop.
 struct CompensationVerdict {
     std::string verdict;  // lblew
     std::string note;     // lblmy

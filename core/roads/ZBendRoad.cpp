@@ -18,8 +18,8 @@ double joiningArmLimit(double rise, float span, double alpha, double modulus, do
 
 ZBendResult calculateZBend(const ZBendInput& in)
 {
-    const auto opening = openRoad<7>({in.l1, in.l2, in.l3, in.diameter, in.wall, in.medium, in.ambient},
-                                     in.medium, in.material);
+    const auto opening =
+        openRoad<7>({in.l1, in.l2, in.l3, in.diameter, in.wall, in.medium, in.ambient}, in.medium, in.material);
     if (!opening.message.empty())
         return failure<ZBendResult>(opening.message);
     const auto [l1, l2, l3, d, s, tMedium, tAmbient] = opening.numbers;
@@ -52,6 +52,9 @@ ZBendResult calculateZBend(const ZBendInput& in)
     result.l1 = l1Single;
     result.l2 = l2Single;
     result.l3 = l3Single;
+    result.span = *span;
+    result.ratio = *ratio;
+    result.limitValue = *limit;
     result.fx = formatFixed2(forces.fx);
     result.fy = formatFixed2(forces.fy);
     result.limit = formatFixed2(*limit);

@@ -4,6 +4,7 @@
 #include "core/roads/Verdict.h"
 
 #include <string>
+#include <tuple>
 
 namespace natcomp {
 
@@ -19,6 +20,14 @@ struct ZBendInput {
     std::string ambient;   // txthw
 };
 
+// Whether two sets of texts are the same, field by field.
+inline bool operator==(const ZBendInput& a, const ZBendInput& b)
+{
+    return std::tie(a.l1, a.l2, a.l3, a.diameter, a.wall, a.material, a.medium, a.ambient) ==
+           std::tie(b.l1, b.l2, b.l3, b.diameter, b.wall, b.material, b.medium, b.ambient);
+}
+inline bool operator!=(const ZBendInput& a, const ZBendInput& b) { return !(a == b); }
+
 // Either a message to show (and nothing else changes) or the label texts.
 struct ZBendResult {
     std::string message;
@@ -32,6 +41,9 @@ struct ZBendResult {
     float l1 = 0;  // m, as the procedure took them
     float l2 = 0;
     float l3 = 0;
+    float span = 0;        // L1 + L3 (m)
+    float ratio = 0;       // n: the shorter parallel arm / L2
+    float limitValue = 0;  // l2max (m) behind lbljgduanbi
 };
 
 ZBendResult calculateZBend(const ZBendInput& input);

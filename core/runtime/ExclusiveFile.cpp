@@ -41,9 +41,8 @@ ExclusiveFile::ExclusiveFile(const std::string& path)
     // the flag changes nothing.) O_NOFOLLOW refuses a link put there
     // meanwhile, so that neither a file it names is written nor a missing
     // one created.
-    const int descriptor = unlessInterrupted([&] {
-        return ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0666);
-    });
+    const int descriptor = unlessInterrupted(
+        [&] { return ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW, 0666); });
     if (descriptor < 0)
         return;
     if (!isRegular(descriptor) || unlessInterrupted([&] { return ::flock(descriptor, LOCK_EX); }) != 0) {

@@ -81,8 +81,7 @@ long long leadingExponent(const NumberParts& parts)
         exponent = -exponent;
     long long position = 0;  // decimal exponent of the current digit
     const auto pointAt = parts.mantissa.find('.');
-    const long long intDigits = static_cast<long long>(
-        pointAt == std::string::npos ? parts.mantissa.size() : pointAt);
+    const long long intDigits = static_cast<long long>(pointAt == std::string::npos ? parts.mantissa.size() : pointAt);
     position = intDigits - 1;
     for (char c : parts.mantissa) {
         if (c == '.')

@@ -72,8 +72,8 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
     }
     // O_NONBLOCK: should a named pipe have taken the device's place since it
     // was looked at, the open does not wait for a reader; it is refused below.
-    const int descriptor = unlessInterrupted(
-        [&] { return ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK); });
+    const int descriptor =
+        unlessInterrupted([&] { return ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK); });
     if (descriptor < 0) {
         fail(errno);
         return;
@@ -107,9 +107,8 @@ void OutputFile::openTemporaryBeside(const std::string& target, unsigned mode, b
         const std::string candidate = folder + "." + name + "." + randomSuffix() + ".tmp";
         // Made here and now, never an existing file or a link's target; the
         // mode a new file gets, as the umask allows.
-        const int descriptor = unlessInterrupted([&] {
-            return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        });
+        const int descriptor = unlessInterrupted(
+            [&] { return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666); });
         if (descriptor >= 0) {
             descriptor_ = descriptor;
             temporary_ = candidate;

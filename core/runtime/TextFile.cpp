@@ -27,7 +27,8 @@ std::size_t separatorAt(const std::string& text, std::size_t i)
 
 std::optional<std::string> writeLineAndReadBack(const std::string& path, const std::string& text)
 {
-    const std::filesystem::path file = std::filesystem::u8path(path);
+    // On Linux a path is its bytes: the UTF-8 text as it is.
+    const std::filesystem::path file(path);
     std::error_code error;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), error);

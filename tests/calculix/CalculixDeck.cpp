@@ -63,7 +63,8 @@ public:
         }
         elements_ << set.str();
         sections_ << "*BEAM SECTION,ELSET=E" << index << ",MATERIAL=STEEL,SECTION=PIPE\n"
-                  << section_ << "\n" << triple(normal) << "\n";
+                  << section_ << "\n"
+                  << triple(normal) << "\n";
     }
 
     void setSection(double outsideDiameter, double wallThickness)
@@ -87,8 +88,10 @@ public:
                 Eigen::Matrix3d axes;
                 axes << a, b, a.cross(b);
                 deck_.nodeAxes[id] = axes;
-                out << "*NSET,NSET=S" << id << "\n" << id << "\n*TRANSFORM,NSET=S" << id << ",TYPE=R\n"
-                    << triple(a) << "," << triple(b) << "\n*BOUNDARY\n" << id << ",1," << node.held.size() << "\n";
+                out << "*NSET,NSET=S" << id << "\n"
+                    << id << "\n*TRANSFORM,NSET=S" << id << ",TYPE=R\n"
+                    << triple(a) << "," << triple(b) << "\n*BOUNDARY\n"
+                    << id << ",1," << node.held.size() << "\n";
             }
         }
         return out.str();
@@ -97,9 +100,11 @@ public:
     Deck finish(const DeckMaterial& m)
     {
         std::ostringstream deck;
-        deck << "*HEADING\nRoute between two anchors\n*NODE,NSET=NALL\n" << nodes_.str() << elements_.str()
-             << "*MATERIAL,NAME=STEEL\n*ELASTIC\n" << number(m.modulus) << "," << number(m.poisson)
-             << "\n*EXPANSION,ZERO=0\n" << number(m.expansion) << "\n" << sections_.str() << supports()
+        deck << "*HEADING\nRoute between two anchors\n*NODE,NSET=NALL\n"
+             << nodes_.str() << elements_.str() << "*MATERIAL,NAME=STEEL\n*ELASTIC\n"
+             << number(m.modulus) << "," << number(m.poisson) << "\n*EXPANSION,ZERO=0\n"
+             << number(m.expansion) << "\n"
+             << sections_.str() << supports()
              << "*INITIAL CONDITIONS,TYPE=TEMPERATURE\nNALL,0\n*STEP\n*STATIC\n*TEMPERATURE\nNALL,"
              << number(m.temperatureRise) << "\n*NODE PRINT,NSET=NALL\nU\n*EL FILE,SECTION FORCES,OUTPUT=2D\nS\n"
              << "*END STEP\n";

@@ -36,9 +36,9 @@ struct Deck {
 };
 
 struct DeckMaterial {
-    double modulus = 0;        // Pa
+    double modulus = 0;  // Pa
     double poisson = 0;
-    double expansion = 0;      // per K
+    double expansion = 0;        // per K
     double temperatureRise = 0;  // K
 };
 

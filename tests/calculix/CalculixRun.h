@@ -18,8 +18,8 @@ namespace natcomp::calculix {
 using SectionForces = Eigen::Matrix<double, 6, 1>;
 
 struct CalculixResult {
-    std::string failure;  // empty when ccx ran and its results were read
-    std::map<int, SectionForces> sectionForces;  // by node
+    std::string failure;                           // empty when ccx ran and its results were read
+    std::map<int, SectionForces> sectionForces;    // by node
     std::map<int, Eigen::Vector3d> displacements;  // by node
 };
 

@@ -94,8 +94,7 @@ Model solveCase(const CalculixCase& c)
     }
     m.frame = buildFrame(m.shape, supports, Eigen::Vector3d::UnitZ(), c.bends ? Corners::Bends : Corners::Sharp,
                          bend.flexibility);
-    m.solution = solveFrame(m.frame, unitCompliance(tubeSection(c.diameter, c.wall), true),
-                            kExpansion * kRise);
+    m.solution = solveFrame(m.frame, unitCompliance(tubeSection(c.diameter, c.wall), true), kExpansion * kRise);
     return m;
 }
 
@@ -175,8 +174,8 @@ TEST_P(RouteCalculixTest, AgreesWithCalculix)
     const CalculixCase& c = GetParam();
     const Model model = solveCase(c);
     ASSERT_FALSE(model.solution.mechanismAt);
-    const Deck deck = writeDeck(model.frame, c.diameter, c.wall, {kModulus, kSteelPoisson, kExpansion, kRise},
-                                c.diameter / 2000);
+    const Deck deck =
+        writeDeck(model.frame, c.diameter, c.wall, {kModulus, kSteelPoisson, kExpansion, kRise}, c.diameter / 2000);
     const CalculixResult ccx = runCalculix(deck.text);
     ASSERT_EQ(ccx.failure, "");
 
@@ -236,19 +235,26 @@ INSTANTIATE_TEST_SUITE_P(
         CalculixCase{"plane L", {{0, -4, 0}, {6, 0, 0}}, {}, {}, {}},
         CalculixCase{"three legs square to one another", {{4, 0, 0}, {0, 0, 3}, {0, 5, 0}}, {}, {}, {}},
         CalculixCase{"the spatial screen's diagram",
-                     {{5, 0, 0}, {0, 3, 0}, {0, 0, 2}, {4, 0, 0}, {0, -3, 0}, {6, 0, 0}}, {}, {}, {}},
+                     {{5, 0, 0}, {0, 3, 0}, {0, 0, 2}, {4, 0, 0}, {0, -3, 0}, {6, 0, 0}},
+                     {},
+                     {},
+                     {}},
         CalculixCase{"an oblique leg", {{4, 0, 0}, {2, 3, 1.5}, {0, 0, 3}, {3, 0, 0}}, {}, {}, {}},
         CalculixCase{"a guide on a run", {{3, 0, 0}, {3, 0, 0}, {0, 4, 0}, {0, 0, 2}, {3, 0, 0}}, {1}, {}, {}},
         CalculixCase{"a guide on an oblique run", {{3, 0, 0}, {2, 2, 0}, {2, 2, 0}, {0, 0, 3}, {3, 0, 0}}, {2}, {}, {}},
-        CalculixCase{"a rest on the run above a riser",
-                     {{4, 0, 0}, {0, 0, 3}, {3, 0, 0}, {3, 0, 0}, {0, 4, 0}},
+        CalculixCase{
+            "a rest on the run above a riser", {{4, 0, 0}, {0, 0, 3}, {3, 0, 0}, {3, 0, 0}, {0, 4, 0}}, {}, {3}, {}},
+        CalculixCase{
+            "a further anchor at a corner", {{4, 0, 0}, {0, 3, 0}, {0, 0, 2}, {3, 0, 0}, {0, -3, 0}}, {}, {}, {2}},
+        CalculixCase{"bends of R = 200 in three planes",
+                     {{4, 0, 0}, {0, 3, 0}, {0, 0, 2.5}, {3, 0, 0}},
                      {},
-                     {3},
-                     {}},
-        CalculixCase{"a further anchor at a corner", {{4, 0, 0}, {0, 3, 0}, {0, 0, 2}, {3, 0, 0}, {0, -3, 0}}, {}, {},
-                     {2}},
-        CalculixCase{"bends of R = 200 in three planes", {{4, 0, 0}, {0, 3, 0}, {0, 0, 2.5}, {3, 0, 0}}, {}, {}, {},
-                     true, 38, 3, 200},
+                     {},
+                     {},
+                     true,
+                     38,
+                     3,
+                     200},
         CalculixCase{"bends with a guide and a rest",
                      {{3, 0, 0}, {3, 0, 0}, {0, 4, 0}, {0, 0, 3}, {2, 0, 0}, {3, 0, 0}},
                      {1},

@@ -16,11 +16,24 @@
 
 namespace {
 
+// The rows without the analysis of the plane layouts, which the tests of
+// the stress columns look at on their own.
+QJsonArray withoutAnalysis(const QJsonArray& rows)
+{
+    QJsonArray stripped;
+    for (const QJsonValue& value : rows) {
+        QJsonObject object = value.toObject();
+        object.remove("analysis");
+        stripped.append(object);
+    }
+    return stripped;
+}
+
 class Batch : public ::testing::Test {
 protected:
     NatcompProcess natcomp;
 
-    QJsonArray runJson(const QStringList& arguments, int expectedStatus)
+    QJsonArray runJson(const QStringList& arguments, int expectedStatus, bool analysis = false)
     {
         const Finished finished = natcomp.run(arguments);
         EXPECT_EQ(finished.status, expectedStatus) << finished.err.toStdString();
@@ -28,7 +41,7 @@ protected:
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(finished.outBytes, &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << finished.out.toStdString();
-        return document.array();
+        return analysis ? document.array() : withoutAnalysis(document.array());
     }
 };
 
@@ -106,11 +119,12 @@ TEST_F(Batch, CsvResultsAreCsvRowsWithLineNumbers)
     EXPECT_EQ(finished.status, 1);
     EXPECT_EQ(finished.err, QString());
     EXPECT_EQ(finished.out.toStdString(),
-              "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation\r\n"
-              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n"
-              "3,3,zbend,,46.65,21.19,,合格,0.83,,,,,\r\n"
-              "4,4,lbend,数据有误,,,,,,,,,,\r\n"
-              "5,5,chart,,,,,,,,,,,2.34\r\n");
+              "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+              "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力\r\n"
+              "3,3,zbend,,46.65,21.19,,合格,0.83,,,,,,54.37,,未校核应力\r\n"
+              "4,4,lbend,数据有误,,,,,,,,,,,,,\r\n"
+              "5,5,chart,,,,,,,,,,,2.34,,,\r\n");
 }
 
 TEST_F(Batch, JsonWithBadItemsGivesEveryItemBackInOrder)
@@ -146,13 +160,13 @@ TEST_F(Batch, ReadsWhatASpreadsheetSaves)
 {
     // Byte order mark, CR LF, quoted fields holding commas, quotes and line
     // breaks, a quoted layout and an empty row at the end.
-    const QString cases = natcomp.writeFile(
-        "excel.csv",
-        "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
-        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
-        "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
-        "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
-        ",,,,,,\r\n");
+    const QString cases =
+        natcomp.writeFile("excel.csv",
+                          "\xEF\xBB\xBFlayout,tm,ta,dn,nodes,coords,material\r\n"
+                          "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",Q235-A\r\n"
+                          "\"spatial\",200,20,500,6,\"5,0,0\r\n0,3,0\r\n0,0,2\r\n4,0,0\r\n0,-3,0\r\n6,0,0\",Q235-A\r\n"
+                          "spatial,200,20,100,6,\"5,0,0,0,3,0,0,0,2,4,0,0,0,-3,0,6,0,0\",\"Q235\"\"A\"\r\n"
+                          ",,,,,,\r\n");
     EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
               (QJsonArray{row(2, 2, "spatial", nullptr,
                               results({{"r", "5.72"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}})),
@@ -185,19 +199,79 @@ TEST_F(Batch, WritesTheOutputFileItNames)
     QFile csvFile(csv);
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(csvFile.readAll().toStdString(),
-              "\xEF\xBB\xBFline,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation\r\n"
-              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,\r\n");
+              "\xEF\xBB\xBFline,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+              "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力\r\n");
     QFile jsonFile(json);
     ASSERT_TRUE(jsonFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QJsonDocument::fromJson(jsonFile.readAll()).array(), QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
+    EXPECT_EQ(withoutAnalysis(QJsonDocument::fromJson(jsonFile.readAll()).array()),
+              QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
 }
 
 TEST_F(Batch, ReadsStandardInput)
 {
-    const Finished finished = natcomp.run({"batch", "-", "--format", "json"},
-                                          "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
+    const Finished finished =
+        natcomp.run({"batch", "-", "--format", "json"}, "layout,tm,l1,l2,od,wall\nlbend,100,4,6,108,4\n");
     EXPECT_EQ(finished.status, 0);
-    EXPECT_EQ(QJsonDocument::fromJson(finished.outBytes).array(), QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
+    EXPECT_EQ(withoutAnalysis(QJsonDocument::fromJson(finished.outBytes).array()),
+              QJsonArray{row(2, 2, "lbend", nullptr, kLBendResults)});
+}
+
+// The stress check's columns: the largest stress, σA and the verdict in
+// columns of their own, the analysis as calc --json gives it; a value that
+// cannot be used is the row's message.
+TEST_F(Batch, StressColumnsCheckEachRow)
+{
+    const QString cases = natcomp.writeFile("cases.csv",
+                                            "layout,tm,l1,l2,od,wall,allow-cold,allow-hot,allow-source,radius,cycles\n"
+                                            "lbend,100,4,6,108,4,125,125,GB/T 20801.2,,\n"
+                                            "lbend,100,4,6,108,4,20,20,,,100000\n"
+                                            "lbend,100,4,6,108,4,-1,125,,,\n"
+                                            "lbend,100,4,6,108,4,125,,,,\n"
+                                            "lbend,100,4,6,108,4,,,,50,\n"
+                                            "lbend,100,0.1,6,108,4,125,125,,,\n"
+                                            "chart,200,,,,,125,125,,,\n");
+    const Finished finished = natcomp.run({"batch", cases});
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.out.toStdString(),
+              "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+              "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,187.50,应力合格\r\n"
+              "3,3,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,18.00,应力不合格\r\n"
+              "4,4,lbend,许用应力[σ]c必须大于0,,,,,,,,,,,,,\r\n"
+              "5,5,lbend,许用应力[σ]c与[σ]h须同时给出,,,,,,,,,,,,,\r\n"
+              "6,6,lbend,弯管半径R不能小于管道外径的一半,,,,,,,,,,,,,\r\n"
+              "7,7,lbend,,650847.05,-508.66,1.60,不合格,,,,,,,,187.50,未校核应力：臂长小于弯管所需长度\r\n"
+              "8,8,chart,,,,,,,,,,,2.34,,,\r\n");
+
+    const QJsonArray rows = runJson({"batch", cases, "--format", "json"}, 1, true);
+    const QJsonObject analysis = rows[0]["analysis"].toObject();
+    EXPECT_EQ(analysis["allowable_mpa"].toDouble(), 187.5);
+    EXPECT_EQ(analysis["stress_verdict"].toString(), QStringLiteral("应力合格"));
+    EXPECT_EQ(analysis["anchors"].toArray().size(), 2);
+    EXPECT_TRUE(rows[5]["analysis"]["max_stress_mpa"].isNull());
+    EXPECT_FALSE(rows[2].toObject().contains("analysis"));
+    EXPECT_FALSE(rows[6].toObject().contains("analysis"));
+}
+
+// A column natcomp does not know comes back as it was, after the results
+// (a text a spreadsheet would take for a formula marked as text).
+TEST_F(Batch, CarriesAColumnItDoesNotKnow)
+{
+    const QString cases = natcomp.writeFile("cases.csv",
+                                            "备注,layout,tm,l1,l2,od,wall\n"
+                                            "\"支架 3, 北侧\",lbend,100,4,6,108,4\n"
+                                            "=1+2,lbend,abc,4,6,108,4\n");
+    const Finished finished = natcomp.run({"batch", cases});
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_EQ(finished.out.toStdString(),
+              "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+              "max_stress_mpa,allowable_mpa,stress_verdict,备注\r\n"
+              "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,32.26,,未校核应力,\"支架 3, 北侧\"\r\n"
+              "3,3,lbend,数据有误,,,,,,,,,,,,,,'=1+2\r\n");
+    const QJsonArray rows = runJson({"batch", cases, "--format", "json"}, 1);
+    EXPECT_EQ(rows[0]["carried"].toObject(), (QJsonObject{{QStringLiteral("备注"), QStringLiteral("支架 3, 北侧")}}));
+    EXPECT_EQ(rows[1]["carried"].toObject(), (QJsonObject{{QStringLiteral("备注"), QStringLiteral("=1+2")}}));
 }
 
 struct FileCase {
@@ -217,25 +291,23 @@ TEST_P(UnreadableFiles, EndWithStatusTwoAndNoOutput)
     EXPECT_TRUE(finished.err.contains(QString::fromUtf8(GetParam().reason))) << finished.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WholeFile, UnreadableFiles,
-    ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
-                      FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
-                      FileCase{"unknownColumn", "layout,tm,colour\nlbend,100,red\n", "“colour”不是选项名"},
-                      FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
-                      FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
-                      FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
-                      FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WholeFile, UnreadableFiles,
+                         ::testing::Values(FileCase{"empty", "", "CSV 文件是空的"},
+                                           FileCase{"noLayoutColumn", "tm,l1\n100,4\n", "没有 layout 列"},
+                                           FileCase{"columnTwice", "layout,tm,tm\nlbend,100,100\n", "重复了 tm"},
+                                           FileCase{"brokenJson", "[{\"layout\": \"lbend\",]", "JSON 有误"},
+                                           FileCase{"jsonObject", "{\"layout\": \"lbend\"}", "JSON 文件应为对象的数组"},
+                                           FileCase{"notUtf8", "layout,tm\nlbend,\xB0\xC3\n", "不是 UTF-8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Batch, UsageAndFileErrorsEndWithStatusTwo)
 {
     const QString cases = natcomp.writeFile("cases.csv", "layout,tm\n");
-    for (const QStringList& arguments : {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
-                                         QStringList{"batch", cases, "--tm", "100"},
-                                         QStringList{"batch", cases, "--json"},
-                                         QStringList{"batch", natcomp.folder() + "/missing.csv"},
-                                         QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"batch"}, QStringList{"batch", cases, "--format", "xml"},
+          QStringList{"batch", cases, "--tm", "100"}, QStringList{"batch", cases, "--allow-cold", "125"},
+          QStringList{"batch", cases, "--json"}, QStringList{"batch", natcomp.folder() + "/missing.csv"},
+          QStringList{"batch", cases, "-o", natcomp.folder() + "/no/folder.csv"}}) {
         const Finished finished = natcomp.run(arguments);
         EXPECT_EQ(finished.status, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(finished.out, QString());
@@ -268,21 +340,23 @@ TEST_F(Batch, EchoedTextsHaveTheirControlCharactersEscapedAndAreCut)
     const QString cases = natcomp.writeFile("cases.csv",
                                             "layout,tm,l1,l2,od,wall\n"
                                             "\x1b[2Jgone,100,4,6,108,4\n"
-                                            "\"\xc2\x9b" "31m\",100,4,6,108,4\n");
+                                            "\"\xc2\x9b"
+                                            "31m\",100,4,6,108,4\n");
     EXPECT_EQ(runJson({"batch", cases, "--format", "json"}, 1),
-              (QJsonArray{row(2, 2, "\\x1B[2Jgone",
-                              "第 2 行（第 2 条记录）：未知布置“\\x1B[2Jgone”，应为 lbend、zbend、loop、spatial、chart 之一"),
-                          row(3, 3, "\\u009B31m",
-                              "第 3 行（第 3 条记录）：未知布置“\\u009B31m”，应为 lbend、zbend、loop、spatial、chart 之一")}));
+              (QJsonArray{
+                  row(2, 2, "\\x1B[2Jgone",
+                      "第 2 行（第 2 条记录）：未知布置“\\x1B[2Jgone”，应为 lbend、zbend、loop、spatial、chart 之一"),
+                  row(3, 3, "\\u009B31m",
+                      "第 3 行（第 3 条记录）：未知布置“\\u009B31m”，应为 lbend、zbend、loop、spatial、chart 之一")}));
 
     const QString keys = natcomp.writeFile("keys.json", R"([{"layout": "lbend", "t\u0007m": "100"}])");
     EXPECT_EQ(runJson({"batch", keys}, 1), QJsonArray{row(1, 1, "lbend", "第 1 项：未知的键“t\\x07m”")});
 
     const QByteArray longName(10 * 1024 * 1024, 'x');
-    const QString header = natcomp.writeFile("header.csv", "layout," + longName + "\nlbend,1\n");
+    const QString header = natcomp.writeFile("header.csv", "layout," + longName + "," + longName + "\nlbend,1,1\n");
     const Finished finished = natcomp.run({"batch", header});
     EXPECT_EQ(finished.status, 2);
-    EXPECT_EQ(finished.err, "natcomp: " + header + "：表头第 2 列“" + QString(80, 'x') + "…”不是选项名\n");
+    EXPECT_EQ(finished.err, "natcomp: " + header + "：表头第 3 列重复了 " + QString(80, 'x') + "…\n");
 
     const Finished usage = natcomp.run({"calc", "tri\x1b]0;title\x07"});
     EXPECT_EQ(usage.status, 2);
@@ -304,11 +378,11 @@ TEST_F(Batch, JsonObjectWithAKeyTwiceIsRefused)
         R"( {"layout": "lbend", "l1": {"a": 1, "a": 2}},)"
         "\n"
         R"( {"layout": "lbend", "layout": "zbend"}])");
-    EXPECT_EQ(runJson({"batch", cases}, 1),
-              (QJsonArray{row(1, 1, "lbend", "第 1 项：重复了键 tm"), row(1, 2, "lbend", nullptr, kLBendResults),
-                          row(2, 3, "lbend", "第 3 项：重复了键 tm"),
-                          row(3, 4, "lbend", "第 4 项：键 l1 的值应为文本或数字"),
-                          row(4, 5, "zbend", "第 5 项：重复了键 layout")}));
+    EXPECT_EQ(
+        runJson({"batch", cases}, 1),
+        (QJsonArray{row(1, 1, "lbend", "第 1 项：重复了键 tm"), row(1, 2, "lbend", nullptr, kLBendResults),
+                    row(2, 3, "lbend", "第 3 项：重复了键 tm"), row(3, 4, "lbend", "第 4 项：键 l1 的值应为文本或数字"),
+                    row(4, 5, "zbend", "第 5 项：重复了键 layout")}));
 }
 
 // Two batches at once, each with spatial cases of its own coordinates:

@@ -30,12 +30,12 @@ QStringList with(QStringList arguments, const QStringList& changes)
 const QString kDiagramLegs = QStringLiteral("5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0");
 
 const QStringList kLBend = {"calc", "lbend", "--tm", "100", "--l1", "4", "--l2", "6", "--od", "108", "--wall", "4"};
-const QStringList kZBend = {"calc", "zbend", "--tm", "100", "--l1", "4", "--l2",  "3",
-                            "--l3", "6",     "--od", "108", "--wall", "4"};
-const QStringList kLoop = {"calc", "loop", "--tm", "100", "--l",  "20", "--l1",   "5",
+const QStringList kZBend = {"calc", "zbend", "--tm", "100",  "--l1", "4",      "--l2",
+                            "3",    "--l3",  "6",    "--od", "108",  "--wall", "4"};
+const QStringList kLoop = {"calc", "loop", "--tm", "100", "--l",  "20",  "--l1",   "5",
                            "--b",  "3",    "--h",  "2",   "--od", "108", "--wall", "4"};
-const QStringList kSpatial = {"calc", "spatial", "--tm", "200", "--dn",
-                              "100", "--nodes", "6", "--coords", kDiagramLegs};
+const QStringList kSpatial = {"calc", "spatial", "--tm", "200",      "--dn",
+                              "100",  "--nodes", "6",    "--coords", kDiagramLegs};
 const QStringList kChart = {"calc", "chart", "--tm", "200"};
 
 class Calc : public ::testing::Test {
@@ -64,16 +64,16 @@ TEST_P(PlainOutput, ShowsTheScreensLabels)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLayout, PlainOutput,
-    ::testing::Values(
-        PlainCase{"lbend", kLBend, "Fx= 26.49 Kgf\nFy= -13.12 Kgf\n短臂长(m)：1.60\n合格\n"},
-        PlainCase{"zbend", kZBend, "Fx= 46.65 Kgf\nFy= 21.19 Kgf\n自然补偿：合格\nl2max= 0.83 m\n"},
-        // The empty note (a blank) is left out.
-        PlainCase{"loop", kLoop, "Fx= 60.1904916072227 Kgf\n未校核补偿！！\n"},
-        PlainCase{"loopSpatialCheck", kLoop + QStringList{"--check", "spatial", "--dn", "100"},
-                  "Fx= 60.1904916072227 Kgf\n补偿合格\n(注意：有限位支架)\n"},
-        PlainCase{"loopChart", kLoop + QStringList{"--check", "chart"}, "Fx= 60.1904916072227 Kgf\n参看表格\n"},
-        PlainCase{"spatial", kSpatial, "5.72 ≤ 20.8\n补偿合格\n推力未算\n"},
-        PlainCase{"chart", kChart, "单位管长热伸长量 2.34 mm/m\n"}),
+    ::testing::Values(PlainCase{"lbend", kLBend, "Fx= 26.49 Kgf\nFy= -13.12 Kgf\n短臂长(m)：1.60\n合格\n"},
+                      PlainCase{"zbend", kZBend, "Fx= 46.65 Kgf\nFy= 21.19 Kgf\n自然补偿：合格\nl2max= 0.83 m\n"},
+                      // The empty note (a blank) is left out.
+                      PlainCase{"loop", kLoop, "Fx= 60.1904916072227 Kgf\n未校核补偿！！\n"},
+                      PlainCase{"loopSpatialCheck", kLoop + QStringList{"--check", "spatial", "--dn", "100"},
+                                "Fx= 60.1904916072227 Kgf\n补偿合格\n(注意：有限位支架)\n"},
+                      PlainCase{"loopChart", kLoop + QStringList{"--check", "chart"},
+                                "Fx= 60.1904916072227 Kgf\n参看表格\n"},
+                      PlainCase{"spatial", kSpatial, "5.72 ≤ 20.8\n补偿合格\n推力未算\n"},
+                      PlainCase{"chart", kChart, "单位管长热伸长量 2.34 mm/m\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -116,16 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"loopCheckedInadequate",
                  with(kLoop, {"--h", "1", "--check", "spatial", "--dn", "108"}),
                  {{"fx", "265.09513593524"}, {"verdict", "补偿不合格"}, {"note", "52.70>20.8"}}},
-        JsonCase{"loopChartLeavesTheNote", kLoop + QStringList{"--check", "chart"},
+        JsonCase{"loopChartLeavesTheNote",
+                 kLoop + QStringList{"--check", "chart"},
                  {{"fx", "60.1904916072227"}, {"verdict", "参看表格"}}},
         JsonCase{"spatialInadequate",
                  {"calc", "spatial", "--tm", "200", "--dn", "500", "--nodes", "6", "--coords", kDiagramLegs},
                  {{"r", "28.61"}, {"sign", ">"}, {"verdict", "自然补偿"}, {"remark", "不合格 "}}},
-        JsonCase{"spatialInitialDiameter", {"calc", "spatial", "--tm", "200", "--nodes", "6", "--coords", kDiagramLegs},
+        JsonCase{"spatialInitialDiameter",
+                 {"calc", "spatial", "--tm", "200", "--nodes", "6", "--coords", kDiagramLegs},
                  {{"r", "1.14"}, {"sign", "≤"}, {"verdict", "补偿合格"}, {"remark", "推力未算"}}},
         JsonCase{"chartColdSpring", kChart + QStringList{"--k", "0.5"}, {{"elongation", "1.17"}}},
         JsonCase{"chartAt100", {"calc", "chart", "--tm", "100"}, {{"elongation", "0.976"}}},
-        JsonCase{"chartOtherMaterial", {"calc", "chart", "--tm", "100", "--ta", "20", "--k", "0.5", "--material", "10"},
+        JsonCase{"chartOtherMaterial",
+                 {"calc", "chart", "--tm", "100", "--ta", "20", "--k", "0.5", "--material", "10"},
                  {{"elongation", "0.476"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -143,10 +146,12 @@ TEST_F(Calc, JsonCarriesTheMomentsAndTheStressCheckOfTheLBendExample)
 
     const QJsonArray points = analysis.value("points").toArray();
     ASSERT_EQ(points.size(), 3);
+    // The stress range's moments: the screen's thrust gives 61.17, −44.80
+    // and 33.89 kgf·m with E at 100 °C; the range takes E at 20 °C.
     const struct {
         const char* name;
         double x, y, moment;
-    } expected[] = {{"A", 0, 4, 61.17}, {"C1", 0, 0, -44.80}, {"B", 6, 0, 33.89}};
+    } expected[] = {{"A", 0, 4, 62.98}, {"C1", 0, 0, -46.12}, {"B", 6, 0, 34.89}};
     for (int i = 0; i < 3; ++i) {
         const QJsonObject p = points[i].toObject();
         EXPECT_EQ(p.value("name").toString(), QString::fromLatin1(expected[i].name));
@@ -155,7 +160,7 @@ TEST_F(Calc, JsonCarriesTheMomentsAndTheStressCheckOfTheLBendExample)
         EXPECT_NEAR(p.value("moment_kgfm").toDouble(), expected[i].moment, 0.005);
     }
     // Unrounded numbers; the bend's factor at the corner only.
-    EXPECT_NE(points[0].toObject().value("moment_kgfm").toDouble(), 61.17);
+    EXPECT_NE(points[0].toObject().value("moment_kgfm").toDouble(), 62.98);
     EXPECT_EQ(points[0].toObject().value("sif").toDouble(), 1);
     EXPECT_NEAR(points[1].toObject().value("sif").toDouble(), 2.3327, 1e-4);
     EXPECT_EQ(analysis.value("max_stress_mpa").toDouble(), points[1].toObject().value("stress_mpa").toDouble());
@@ -184,8 +189,10 @@ TEST_F(Calc, JsonAnalysisRunsFromAToBForEveryPlaneLayoutOnly)
         return route;
     };
     EXPECT_EQ(names(kZBend), (QStringList{"A", "C1", "C2", "B"}));
+    // Inside its 20 m span the loop is held at its guides G1 and G2.
     EXPECT_EQ(names(kLoop + QStringList{"--check", "spatial", "--dn", "100"}),
-              (QStringList{"A", "C1", "C2", "C3", "C4", "B"}));
+              (QStringList{"G1", "C1", "C2", "C3", "C4", "G2"}));
+    EXPECT_EQ(names(with(kLoop, {"--l", "13"})), (QStringList{"A", "C1", "C2", "C3", "C4", "B"}));
     EXPECT_FALSE(natcomp.runJson(kSpatial + QStringList{"--json"}).contains("analysis"));
     EXPECT_FALSE(natcomp.runJson(kChart + QStringList{"--json"}).contains("analysis"));
     EXPECT_FALSE(natcomp.runJson(with(kLBend, {"--l1", "abc"}) + QStringList{"--json"}).contains("analysis"));
@@ -235,26 +242,29 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"emptyText", with(kZBend, {"--ta", ""}), "数据有误"},
         MessageCase{"noTemperatureData", with(kLBend, {"--tm", "80"}), "未有对应温度数据"},
         // The screens say "未有对应温度数据"; the command line names the material.
-        MessageCase{"unknownMaterial", with(kLBend, {"--material", "q235-a"}), "未知材质：q235-a（可用：Q235-A、20、10）"},
+        MessageCase{"unknownMaterial", with(kLBend, {"--material", "q235-a"}),
+                    "未知材质：q235-a（可用：Q235-A、20、10）"},
         MessageCase{"materialWithABlank", with(kLoop, {"--material", " 20"}), "未知材质： 20（可用：Q235-A、20、10）"},
-        MessageCase{"unknownMaterialOfTheChart", with(kChart, {"--material", "Q235"}), "未知材质：Q235（可用：Q235-A、20、10）"},
+        MessageCase{"unknownMaterialOfTheChart", with(kChart, {"--material", "Q235"}),
+                    "未知材质：Q235（可用：Q235-A、20、10）"},
         MessageCase{"unknownMaterialAfterTheNumbers", with(kSpatial, {"--material", "Q235", "--tm", "x"}), "数据有误"},
         MessageCase{"zeroArm", with(kZBend, {"--l2", "0"}), "长度数据有误"},
         MessageCase{"wallTooThick", with(kLBend, {"--wall", "60"}), "管道尺寸有误"},
         MessageCase{"mediumBelowAmbient", with(kLBend, {"--ta", "150"}), "介质温度低于环境温度"},
         MessageCase{"spanLongerThanL", with(kLoop, {"--l", "12.9"}), "L 数据有误"},
         MessageCase{"numberFirstThenSpan", with(kLoop, {"--l", "12.9", "--k", "x"}), "数据有误"},
-        MessageCase{"nominalDiameterZero", with(kLoop, {"--check", "spatial", "--dn", "0"}),
-                    "数据有误，重新输入"},
-        MessageCase{"nominalDiameterText", with(kLoop, {"--check", "spatial", "--dn", "abc"}),
-                    "数据有误，重新输入"},
+        MessageCase{"nominalDiameterZero", with(kLoop, {"--check", "spatial", "--dn", "0"}), "数据有误，重新输入"},
+        MessageCase{"nominalDiameterText", with(kLoop, {"--check", "spatial", "--dn", "abc"}), "数据有误，重新输入"},
         MessageCase{"nominalDiameterTooLarge", with(kLoop, {"--check", "spatial", "--dn", "108.5"}),
                     "Dn 太大，重新输入"},
-        MessageCase{"straightLine", {"calc", "spatial", "--tm", "200", "--nodes", "2", "--coords", "5,0,0\n3,0,0"},
+        MessageCase{"straightLine",
+                    {"calc", "spatial", "--tm", "200", "--nodes", "2", "--coords", "5,0,0\n3,0,0"},
                     "不能计算一条直线"},
-        MessageCase{"negativeNodeCount", {"calc", "spatial", "--tm", "200", "--nodes", "-1", "--coords", "1,2,3"},
+        MessageCase{"negativeNodeCount",
+                    {"calc", "spatial", "--tm", "200", "--nodes", "-1", "--coords", "1,2,3"},
                     "节点个数有误"},
-        MessageCase{"tooFewCoordinates", {"calc", "spatial", "--tm", "200", "--nodes", "3", "--coords", "1,2,3,4,5,6"},
+        MessageCase{"tooFewCoordinates",
+                    {"calc", "spatial", "--tm", "200", "--nodes", "3", "--coords", "1,2,3,4,5,6"},
                     "节点坐标有误"},
         MessageCase{"spatialDiameterZero", with(kSpatial, {"--dn", "0"}), "数据有误"},
         MessageCase{"chartNoData", {"calc", "chart", "--tm", "80"}, "无相关温度数据"},
@@ -288,8 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, UsageErrors,
     ::testing::Values(
         UsageCase{"noSubcommand", {"--tm", "100"}, "缺少子命令"},
-        UsageCase{"unknownSubcommand", {"compute", "lbend"}, "compute"},
-        UsageCase{"noLayout", {"calc"}, "lbend"},
+        UsageCase{"unknownSubcommand", {"compute", "lbend"}, "compute"}, UsageCase{"noLayout", {"calc"}, "lbend"},
         UsageCase{"unknownLayout", {"calc", "triangle", "--tm", "100"}, "triangle"},
         UsageCase{"unknownOption", kLBend + QStringList{"--xyz", "1"}, "xyz"},
         UsageCase{"missingValue", kLBend + QStringList{"--tm"}, "--tm"},
@@ -303,12 +312,81 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"stressOptionWithoutJson", kLBend + QStringList{"--allow-cold", "125"}, "--allow-cold"},
         UsageCase{"stressOptionOnSpatial", kSpatial + QStringList{"--json", "--radius", "300"}, "--radius"},
         UsageCase{"stressOptionOnChart", kChart + QStringList{"--json", "--cycles", "100"}, "--cycles"},
-        UsageCase{"radiusBelowHalfTheDiameter", kLBend + QStringList{"--json", "--radius", "53"},
-                  "弯管半径R不能小于管道外径的一半"},
-        UsageCase{"allowableNotANumber", kLoop + QStringList{"--json", "--allow-hot", "x"}, "许用应力[σ]h数据有误"}),
+        UsageCase{"stressOptionWithoutValue", kLBend + QStringList{"--json", "--radius"}, "--radius"},
+        UsageCase{"sheetOptionOnCalc", kLBend + QStringList{"--json", "--project", "x"}, "--project"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
+// A stress option given but impossible ends the case in its message: exit
+// status 1 and {"message"}, as any case that ends in a message.
+
+struct StressOptionCase {
+    const char* name;
+    QStringList arguments;
+    const char* message;
+};
+
+void PrintTo(const StressOptionCase& c, std::ostream* os) { *os << c.name; }
+
+class StressOptionMessages : public Calc, public ::testing::WithParamInterface<StressOptionCase> {};
+
+TEST_P(StressOptionMessages, EndTheCaseInTheirMessage)
+{
+    int status = -1;
+    const QJsonObject object = natcomp.runJson(GetParam().arguments + QStringList{"--json"}, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(object.value("message").toString(), QString::fromUtf8(GetParam().message));
+    EXPECT_FALSE(object.contains("results"));
+    EXPECT_FALSE(object.contains("analysis"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StressOptionMessages,
+    ::testing::Values(
+        StressOptionCase{"radiusBelowHalfTheDiameter", with(kLBend, {"--radius", "53"}),
+                         "弯管半径R不能小于管道外径的一半"},
+        StressOptionCase{"radiusZero", with(kLBend, {"--radius", "0"}), "弯管半径R必须大于0"},
+        StressOptionCase{"cyclesNegative", with(kZBend, {"--cycles", "-1"}), "循环次数N必须大于0"},
+        StressOptionCase{"allowableNegative", with(kLBend, {"--allow-cold", "-125", "--allow-hot", "125"}),
+                         "许用应力[σ]c必须大于0"},
+        StressOptionCase{"allowableNotANumber", with(kLoop, {"--allow-cold", "125", "--allow-hot", "x"}),
+                         "许用应力[σ]h数据有误"},
+        StressOptionCase{"oneAllowableAlone", with(kLoop, {"--allow-hot", "125"}), "许用应力[σ]c与[σ]h须同时给出"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Calc, JsonGivesTheAnchorsReactionsAndTheColdSpringsBounds)
+{
+    // The L-bend: the pipe pushes B along the screen's thrust, A the other
+    // way; the moments are those of the thrust about each anchor.
+    const QJsonArray anchors = natcomp.runJson(kLBend + QStringList{"--json"}).value("analysis")["anchors"].toArray();
+    ASSERT_EQ(anchors.size(), 2);
+    const QJsonObject a = anchors[0].toObject();
+    const QJsonObject b = anchors[1].toObject();
+    EXPECT_EQ(a.keys(), (QStringList{"case", "fx_kgf", "fy_kgf", "m_kgfm", "name"}));
+    EXPECT_EQ(a["name"].toString(), "A");
+    EXPECT_EQ(a["case"].toString(), "operating");
+    EXPECT_NEAR(b["fx_kgf"].toDouble(), 26.49, 0.005);
+    EXPECT_NEAR(b["fy_kgf"].toDouble(), -13.12, 0.005);
+    EXPECT_NEAR(b["m_kgfm"].toDouble(), 33.89, 0.005);
+    EXPECT_NEAR(a["fx_kgf"].toDouble(), -26.49, 0.005);
+    EXPECT_NEAR(a["m_kgfm"].toDouble(), -61.17, 0.005);
+
+    // A cold spring of a half: two thirds of it at operation, half of the
+    // range with E at 20 °C the other way at installation.
+    const QJsonArray sprung =
+        natcomp.runJson(with(kLoop, {"--k", "0.5"}) + QStringList{"--json"}).value("analysis")["anchors"].toArray();
+    ASSERT_EQ(sprung.size(), 4);
+    EXPECT_EQ(sprung[2]["case"].toString(), "installation");
+    EXPECT_NEAR(sprung[1]["fx_kgf"].toDouble(), 60.19049 * 2 / 3, 1e-3);
+    EXPECT_NEAR(sprung[3]["fx_kgf"].toDouble(), -60.19049 / 2 * 2.058 / 1.999, 1e-3);
+
+    int status = -1;
+    const QJsonObject beyond = natcomp.runJson(with(kLoop, {"--k", "1.5"}) + QStringList{"--json"}, &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(beyond.value("message").isNull());  // the screen's own thrust stands
+    EXPECT_EQ(beyond.value("analysis").toObject(),
+              (QJsonObject{{"message", QStringLiteral("冷紧系数应在 0 至 1 之间")}}));
+}
 
 TEST_F(Calc, OptionsTakeSignedValuesAndTheirTextAsTyped)
 {

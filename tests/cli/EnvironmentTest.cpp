@@ -110,7 +110,8 @@ TEST(NoHome, TheScratchFileGoesToTheHomeOfThePasswordDatabase)
         if (::setgid(gid) != 0 || ::setuid(uid) != 0)
             ::_exit(99);
     });
-    process.start(NatcompProcess::program(), {"calc", "spatial", "--tm", "200", "--nodes", "2", "--coords", "3,0,0,0,4,0"});
+    process.start(NatcompProcess::program(),
+                  {"calc", "spatial", "--tm", "200", "--nodes", "2", "--coords", "3,0,0,0,4,0"});
     const Finished finished = NatcompProcess::finish(process);
     EXPECT_EQ(finished.status, 1);
     const QRegularExpression message("^无法读写临时文件：" + QRegularExpression::escape(home) +
@@ -131,7 +132,8 @@ TEST(NoDisplay, TheWindowsSayWhereTheCommandLineIs)
 
 TEST(NoDisplay, QtsPlatformOptionLeavesTheSubcommandToRun)
 {
-    for (const QStringList& platform : {QStringList{"-platform", "offscreen"}, QStringList{"--platform", "offscreen"}}) {
+    for (const QStringList& platform :
+         {QStringList{"-platform", "offscreen"}, QStringList{"--platform", "offscreen"}}) {
         const Finished finished = NatcompProcess().run(platform + kLBend);
         EXPECT_EQ(finished.status, 0) << finished.err.toStdString();
         EXPECT_EQ(finished.out, "Fx= 26.49 Kgf\nFy= -13.12 Kgf\n短臂长(m)：1.60\n合格\n");
@@ -150,8 +152,8 @@ TEST(NoRuntimeFolder, TheSheetGivesNoQtWarning)
     QProcessEnvironment environment = process.processEnvironment();
     environment.remove("XDG_RUNTIME_DIR");
     process.setProcessEnvironment(environment);
-    process.start(NatcompProcess::program(), QStringList{"sheet"} + kLBend.mid(1) +
-                                                 QStringList{"-o", natcomp.folder() + "/sheet.pdf"});
+    process.start(NatcompProcess::program(),
+                  QStringList{"sheet"} + kLBend.mid(1) + QStringList{"-o", natcomp.folder() + "/sheet.pdf"});
     const Finished finished = NatcompProcess::finish(process);
     EXPECT_EQ(finished.status, 0);
     EXPECT_EQ(finished.err, QString());

@@ -49,7 +49,10 @@ protected:
     }
 
     // The files in the test's folder, a temporary one left behind among them.
-    QStringList fileNames() const { return QDir(natcomp.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QStringList fileNames() const
+    {
+        return QDir(natcomp.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -83,16 +86,17 @@ TEST_P(StandardOutput, ThatCannotBeWrittenEndsWithStatusTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     EverySubcommand, StandardOutput,
-    ::testing::Values(
-        StandardOutputCase{"batchToAFullDevice", {"batch", "CASES"}, false, "No space left on device"},
-        StandardOutputCase{"calcClosed", kLBend, true, "Bad file descriptor"},
-        StandardOutputCase{"calcJsonToAFullDevice", kLBend + QStringList{"--json"}, false, "No space left on device"},
-        StandardOutputCase{"sizeToAFullDevice",
-                           {"size", "loop", "--tm", "100", "--l", "20", "--od", "108", "--wall", "4", "--allow-cold",
-                            "125", "--allow-hot", "125"},
-                           false, "No space left on device"},
-        StandardOutputCase{"helpClosed", {"--help"}, true, "Bad file descriptor"},
-        StandardOutputCase{"versionToAFullDevice", {"--version"}, false, "No space left on device"}),
+    ::testing::Values(StandardOutputCase{"batchToAFullDevice", {"batch", "CASES"}, false, "No space left on device"},
+                      StandardOutputCase{"calcClosed", kLBend, true, "Bad file descriptor"},
+                      StandardOutputCase{"calcJsonToAFullDevice", kLBend + QStringList{"--json"}, false,
+                                         "No space left on device"},
+                      StandardOutputCase{"sizeToAFullDevice",
+                                         {"size", "loop", "--tm", "100", "--l", "20", "--od", "108", "--wall", "4",
+                                          "--allow-cold", "125", "--allow-hot", "125"},
+                                         false,
+                                         "No space left on device"},
+                      StandardOutputCase{"helpClosed", {"--help"}, true, "Bad file descriptor"},
+                      StandardOutputCase{"versionToAFullDevice", {"--version"}, false, "No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Output, AClosedStandardOutputIsNoFailureWhenNothingGoesThere)
@@ -123,7 +127,8 @@ TEST_F(Output, AFullDiskLeavesTheOlderFileAsItWas)
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
     };
-    for (const QStringList& arguments : {kSheet + QStringList{"-o", sheet}, QStringList{"batch", cases, "-o", results}}) {
+    for (const QStringList& arguments :
+         {kSheet + QStringList{"-o", sheet}, QStringList{"batch", cases, "-o", results}}) {
         const Finished finished = runModified(arguments, smallFileLimit);
         EXPECT_EQ(finished.status, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(finished.err.startsWith("natcomp: 无法写入文件：" + arguments.last() + "（"))

@@ -15,8 +15,8 @@
 namespace {
 
 // 108 × 4, Q235-A, 100 °C / 20 °C over L 20 with L1 5; σA 187.5 MPa.
-const QStringList kSize = {"size", "loop", "--tm", "100", "--l", "20", "--l1", "5", "--od", "108", "--wall", "4",
-                           "--allow-cold", "125", "--allow-hot", "125"};
+const QStringList kSize = {"size", "loop", "--tm",   "100", "--l",          "20",  "--l1",        "5",
+                           "--od", "108",  "--wall", "4",   "--allow-cold", "125", "--allow-hot", "125"};
 
 // The arguments without one option and its value.
 QStringList without(QStringList arguments, const QString& option)
@@ -31,14 +31,36 @@ TEST(Size, PrintsOneFigureALine)
     const Finished finished = NatcompProcess().run(kSize);
     EXPECT_EQ(finished.status, 0) << finished.err.toStdString();
     EXPECT_EQ(finished.err, QString());
-    EXPECT_EQ(finished.out, QStringLiteral("补偿器高 H= 1.53 m\n"
-                                           "补偿器宽 B= 0.765 m（B/H= 0.5）\n"
+    // The stress range with E at the ambient 20 °C (2.058, not the medium's 1.999).
+    EXPECT_EQ(finished.out, QStringLiteral("补偿器高 H= 1.56 m\n"
+                                           "补偿器宽 B= 0.78 m（B/H= 0.5）\n"
                                            "L1= 5 m\n"
-                                           "Fx= 209.704740471044 Kgf\n"
-                                           "最大弯曲应力 σ= 187.13 MPa（在 C2）\n"
+                                           "Fx= 198.597708566902 Kgf\n"
+                                           "最大弯曲应力 σ= 185.51 MPa（在 C2）\n"
                                            "许用应力范围 σA= 187.50 MPa\n"
-                                           "应力比 σ/σA= 99.8 %\n"
-                                           "对照：导向悬臂法所需臂长 Lg= 1.82 m\n"));
+                                           "应力比 σ/σA= 98.9 %\n"
+                                           "对照：导向悬臂法所需臂长 Lg= 1.84 m\n"));
+}
+
+// With a nominal diameter the loop also meets the screen's criterion
+// R ≤ 20.8; the output names which of the two governs.
+TEST(Size, ANominalDiameterAddsTheScreensCriterion)
+{
+    int status = -1;
+    const QJsonObject byFigure = NatcompProcess().runJson(kSize + QStringList{"--dn", "108", "--json"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_DOUBLE_EQ(byFigure["h"].toDouble(), 1.6);
+    EXPECT_EQ(byFigure["governs"].toString(), QStringLiteral("criterion"));
+    EXPECT_LE(byFigure["r"].toDouble(), 20.8);
+    const QJsonObject byStress = NatcompProcess().runJson(kSize + QStringList{"--dn", "100", "--json"}, &status);
+    EXPECT_DOUBLE_EQ(byStress["h"].toDouble(), 1.56);
+    EXPECT_EQ(byStress["governs"].toString(), QStringLiteral("stress"));
+    // A cold spring does not change the size the stress asks for.
+    const QJsonObject sprung = NatcompProcess().runJson(kSize + QStringList{"--k", "0.5", "--json"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_DOUBLE_EQ(sprung["h"].toDouble(), 1.56);
+    EXPECT_DOUBLE_EQ(sprung["max_stress_mpa"].toDouble(),
+                     NatcompProcess().runJson(kSize + QStringList{"--json"})["max_stress_mpa"].toDouble());
 }
 
 TEST(Size, JsonHoldsTheSizeAsNumbers)
@@ -47,11 +69,11 @@ TEST(Size, JsonHoldsTheSizeAsNumbers)
     const QJsonObject typed = NatcompProcess().runJson(kSize + QStringList{"--json"}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(typed.keys(), (QStringList{"at", "b", "fx", "h", "l1", "max_stress_mpa", "utilisation"}));
-    EXPECT_DOUBLE_EQ(typed["h"].toDouble(), 1.53);
-    EXPECT_DOUBLE_EQ(typed["b"].toDouble(), 0.765);
+    EXPECT_DOUBLE_EQ(typed["h"].toDouble(), 1.56);
+    EXPECT_DOUBLE_EQ(typed["b"].toDouble(), 0.78);
     EXPECT_DOUBLE_EQ(typed["l1"].toDouble(), 5);
-    EXPECT_NEAR(typed["fx"].toDouble(), 209.704740471044, 1e-9);
-    EXPECT_NEAR(typed["max_stress_mpa"].toDouble(), 187.13, 0.005);
+    EXPECT_NEAR(typed["fx"].toDouble(), 198.597708566902, 1e-9);
+    EXPECT_NEAR(typed["max_stress_mpa"].toDouble(), 185.51, 0.005);
     EXPECT_EQ(typed["at"].toString(), QStringLiteral("C2"));
     EXPECT_NEAR(typed["utilisation"].toDouble(), typed["max_stress_mpa"].toDouble() / 187.5 * 100, 1e-9);
 
@@ -94,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"size", "loop", "--tm", "300", "--l", "200", "--od", "530", "--wall", "9", "--allow-cold", "1",
                      "--allow-hot", "1"},
                     "在 50 m 以内无满足许用应力的方形补偿器"},
-        MessageCase{"allowableLeftEmpty", without(kSize, "--allow-hot") + QStringList{"--allow-hot", ""}, "未校核应力"},
+        MessageCase{"allowableLeftEmpty", without(kSize, "--allow-hot") + QStringList{"--allow-hot", ""},
+                    "许用应力[σ]c与[σ]h须同时给出"},
+        MessageCase{"oneAllowableAlone", without(kSize, "--allow-hot"), "许用应力[σ]c与[σ]h须同时给出"},
         MessageCase{"noRoomBesideL1", without(kSize, "--l1") + QStringList{"--l1", "10"},
                     "L1 过长：2·L1 + B 大于 L，放不下方形补偿器"},
         MessageCase{"ratioOutOfBounds", kSize + QStringList{"--ratio", "2.5"}, "宽高比B/H应在0.25至2之间"},
@@ -124,9 +148,9 @@ TEST_P(SizeUsage, EndsWithStatusTwoAndAReason)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SizeUsage,
     ::testing::Values(UsageCase{"noLayout", {"size"}, "size 后面应为 loop"},
-                      UsageCase{"otherLayout", QStringList(kSize).replaceInStrings(QRegularExpression("^loop$"), "lbend"),
-                                "lbend"},
-                      UsageCase{"noAllowable", without(kSize, "--allow-cold"), "--allow-cold"},
+                      UsageCase{"otherLayout",
+                                QStringList(kSize).replaceInStrings(QRegularExpression("^loop$"), "lbend"), "lbend"},
+                      UsageCase{"noAllowable", without(without(kSize, "--allow-cold"), "--allow-hot"), "--allow-cold"},
                       UsageCase{"noSpan", without(kSize, "--l"), "--l"},
                       UsageCase{"heightGiven", kSize + QStringList{"--h", "2"}, "--h"},
                       UsageCase{"outputFile", kSize + QStringList{"-o", "size.txt"}, "--output"},

@@ -33,17 +33,16 @@ TEST_P(PipeWeightTest, BuildsTheWeightPerMetrePartByPart)
 }
 
 // Steel π/4·(D² − d²)·7850, medium π/4·d²·ρ, both with the areas in m².
-INSTANTIATE_TEST_SUITE_P(
-    Pipes, PipeWeightTest,
-    ::testing::Values(
-        // d = 207: steel π/4·(47961 − 42849)·7850e-6, water π/4·42849·1000e-6
-        WeightCase{"Dn200Water", 219, 6, 1000, 0, 31.5174, 33.6535, 65.1709},
-        WeightCase{"Dn200Steam", 219, 6, 0, 0, 31.5174, 0, 31.5174},
-        // d = 100: steel π/4·(11664 − 10000)·7850e-6, medium π/4·10000·800e-6, + 20
-        WeightCase{"TypedDensityAndInsulation", 108, 4, 800, 20, 10.2592, 6.2832, 36.5424},
-        // s = D/2: a solid bar, no bore
-        WeightCase{"SolidBar", 50, 25, 1000, 0, 15.4134, 0, 15.4134}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pipes, PipeWeightTest,
+                         ::testing::Values(
+                             // d = 207: steel π/4·(47961 − 42849)·7850e-6, water π/4·42849·1000e-6
+                             WeightCase{"Dn200Water", 219, 6, 1000, 0, 31.5174, 33.6535, 65.1709},
+                             WeightCase{"Dn200Steam", 219, 6, 0, 0, 31.5174, 0, 31.5174},
+                             // d = 100: steel π/4·(11664 − 10000)·7850e-6, medium π/4·10000·800e-6, + 20
+                             WeightCase{"TypedDensityAndInsulation", 108, 4, 800, 20, 10.2592, 6.2832, 36.5424},
+                             // s = D/2: a solid bar, no bore
+                             WeightCase{"SolidBar", 50, 25, 1000, 0, 15.4134, 0, 15.4134}),
+                         [](const auto& info) { return info.param.name; });
 
 namespace {
 
@@ -86,10 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sides, CombinationTest,
     ::testing::Values(
         // Both push: the left toward the right, the right toward the left.
-        CombinationCase{"OpposedLeftLarger", side(1000), side(600), 0.7, 1000 - 0.7 * 600, LoadSense::TowardRight,
-                        0.7},
-        CombinationCase{"OpposedRightLarger", side(600), side(1000), 0.7, 1000 - 0.7 * 600, LoadSense::TowardLeft,
-                        0.7},
+        CombinationCase{"OpposedLeftLarger", side(1000), side(600), 0.7, 1000 - 0.7 * 600, LoadSense::TowardRight, 0.7},
+        CombinationCase{"OpposedRightLarger", side(600), side(1000), 0.7, 1000 - 0.7 * 600, LoadSense::TowardLeft, 0.7},
         CombinationCase{"OpposedEqual", side(500), side(500), 0.7, 150, LoadSense::Either, 0.7},
         CombinationCase{"OpposedEqualFullyCancelled", side(500), side(500), 1, 0, LoadSense::None, 1.0},
         CombinationCase{"FactorZeroKeepsTheLarger", side(1000), side(600), 0, 1000, LoadSense::TowardRight, 0.0},
@@ -97,13 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         CombinationCase{"BothPull", side(-300), side(-200), 0.7, 300 - 0.7 * 200, LoadSense::TowardLeft, 0.7},
         // The right side pulls the anchor toward the right, as the left pushes it: they add.
         CombinationCase{"SameSenseAdds", side(1000), side(-400), 0.7, 1400, LoadSense::TowardRight, std::nullopt},
-        CombinationCase{"SameSenseTowardLeft", side(-250), side(700), 0.7, 950, LoadSense::TowardLeft,
-                        std::nullopt},
+        CombinationCase{"SameSenseTowardLeft", side(-250), side(700), 0.7, 950, LoadSense::TowardLeft, std::nullopt},
         CombinationCase{"EndAnchorLeft", side(1000), std::nullopt, 0.7, 1000, LoadSense::TowardRight, std::nullopt},
         CombinationCase{"EndAnchorRight", std::nullopt, side(1000), 0.7, 1000, LoadSense::TowardLeft, std::nullopt},
         CombinationCase{"EndAnchorPulled", side(-80), std::nullopt, 0.7, 80, LoadSense::TowardLeft, std::nullopt},
-        CombinationCase{"OtherSideWithoutLoad", side(1000), side(0), 0.7, 1000, LoadSense::TowardRight,
-                        std::nullopt},
+        CombinationCase{"OtherSideWithoutLoad", side(1000), side(0), 0.7, 1000, LoadSense::TowardRight, std::nullopt},
         CombinationCase{"NoLoad", side(0), side(0), 0.7, 0, LoadSense::None, std::nullopt}),
     [](const auto& info) { return info.param.name; });
 

@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt},
         // Both push: 1095.714 − 0.7 × (195.513 + 50)
         RoadCase{"OpposedSides", dn200(lBendLeg(), elasticSide("30", "聚四氟乙烯滑板", "50", "5")),
-                 ExpectedSide{kLegFriction, 118.15, 0, 1095.714}, ExpectedSide{kFriction30, 50, 0, 245.513},
-                 923.855, LoadSense::TowardRight, 0.7},
+                 ExpectedSide{kLegFriction, 118.15, 0, 1095.714}, ExpectedSide{kFriction30, 50, 0, 245.513}, 923.855,
+                 LoadSense::TowardRight, 0.7},
         RoadCase{"OpposedSidesTypedFactor",
                  with(dn200(lBendLeg(), elasticSide("30", "聚四氟乙烯滑板", "50", "5")), &AnchorInput::factor, "0.5"),
                  ExpectedSide{kLegFriction, 118.15, 0, 1095.714}, ExpectedSide{kFriction30, 50, 0, 245.513},
@@ -170,11 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The compensator on the right is still stretched 20 mm when hot:
         // 50 kgf/mm × −20 mm pulls; its side pulls the anchor toward the
         // right, as the left side pushes it: 1095.714 + 804.487.
-        RoadCase{"SameSense", dn200(lBendLeg(), [] {
-                     AnchorSideInput s = axialSide("30", "50", "-20", "");
-                     s.support = "滚动支架";
-                     return s;
-                 }()),
+        RoadCase{"SameSense",
+                 dn200(lBendLeg(),
+                       [] {
+                           AnchorSideInput s = axialSide("30", "50", "-20", "");
+                           s.support = "滚动支架";
+                           return s;
+                       }()),
                  ExpectedSide{kLegFriction, 118.15, 0, 1095.714}, ExpectedSide{kFriction30, -1000, 0, -804.487},
                  1900.201, LoadSense::TowardRight, std::nullopt},
         // Axial compensators on both sides, both ends unbalanced, the
@@ -183,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         // kgf/mm; 1.6 MPa × 40000 mm² / 9.80665 = 6526.184. Right: 40 mm
         // typed; 1.6 × 35000 / 9.80665 = 5710.411. 8819.371 − 0.7 × 7692.462.
         RoadCase{"AxialCompensatorsBothSides",
-                 dn200(pressureEnd(axialSide("40", "30", "", "400")),
-                       pressureEnd(axialSide("40", "30", "40", "350"))),
+                 dn200(pressureEnd(axialSide("40", "30", "", "400")), pressureEnd(axialSide("40", "30", "40", "350"))),
                  ExpectedSide{kFriction40, 1511.136, 6526.184, 8819.371},
                  ExpectedSide{kFriction40, 1200, 5710.411, 7692.462}, 3434.648, LoadSense::TowardRight, 0.7},
         // Hot water below the first tabulated coefficient: nothing needs
@@ -193,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                  with(with(dn200(elasticSide("50", "0.2", "100", "0")), &AnchorInput::medium, "95"),
                       &AnchorInput::fluid, "960"),
                  // q = 31.5174 + π/4·207²·960e-6 = 63.8248; 0.2 × 63.8248 × 50
-                 ExpectedSide{638.248, 100, 0, 738.248}, std::nullopt, 738.248, LoadSense::TowardRight,
-                 std::nullopt}),
+                 ExpectedSide{638.248, 100, 0, 738.248}, std::nullopt, 738.248, LoadSense::TowardRight, std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AnchorRoadTest, DefaultMovementIsTheElongationOfTheRun)

@@ -30,14 +30,12 @@ TEST_P(CoordinateTextTest, BreaksOnlyLongLinesAfterEveryThirdField)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoordinateTextTest,
-    ::testing::Values(
-        BreakCase{"ShortLinesStayAsTyped", "5,0,0,0,3,0\n1,2", 20, "5,0,0,0,3,0\n1,2"},
-        BreakCase{"CommaRow", "5,0,0,0,3,0,0,0,2", 10, "5,0,0,\n0,3,0,\n0,0,2"},
-        BreakCase{"TabRowFromASpreadsheet", "5\t0\t0\t0\t3\t0\r\n", 5, "5\t0\t0\t\n0\t3\t0\r\n"},
-        BreakCase{"RunsAndFullWidthCommasKept", "1 ,2，3,, 4,5,6 ", 5, "1 ,2，3,, \n4,5,6 "},
-        BreakCase{"OnlyTheLongLine", "1,2\n1,2,3,4,5,6,7\n8", 8, "1,2\n1,2,3,\n4,5,6,\n7\n8"},
-        BreakCase{"NoSeparatorsNoBreak", "123456789", 3, "123456789"},
-        BreakCase{"Empty", "", 0, ""}),
+    ::testing::Values(BreakCase{"ShortLinesStayAsTyped", "5,0,0,0,3,0\n1,2", 20, "5,0,0,0,3,0\n1,2"},
+                      BreakCase{"CommaRow", "5,0,0,0,3,0,0,0,2", 10, "5,0,0,\n0,3,0,\n0,0,2"},
+                      BreakCase{"TabRowFromASpreadsheet", "5\t0\t0\t0\t3\t0\r\n", 5, "5\t0\t0\t\n0\t3\t0\r\n"},
+                      BreakCase{"RunsAndFullWidthCommasKept", "1 ,2，3,, 4,5,6 ", 5, "1 ,2，3,, \n4,5,6 "},
+                      BreakCase{"OnlyTheLongLine", "1,2\n1,2,3,4,5,6,7\n8", 8, "1,2\n1,2,3,\n4,5,6,\n7\n8"},
+                      BreakCase{"NoSeparatorsNoBreak", "123456789", 3, "123456789"}, BreakCase{"Empty", "", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoordinateTextTest, AMegabyteRowKeepsItsFields)

@@ -117,13 +117,15 @@ TEST_P(ElasticCentreTest, HoldsTheWorkedExamplesTerms)
     EXPECT_NEAR(got.dy, want.dy, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ElasticCentreTest,
-    ::testing::Values(
-        CentreCase{"LBend", ltuili(4, 6, 100, 20, kE, kI, kAlpha),
-                   {10, 1.8, 0.8, 14.93333, 39.6, -14.4, 384, 0.5856, -0.3904}},
-        CentreCase{"ZBend", ztuili(4, 3, 6, 10, 100, 20, kE, kI, kAlpha),
-                   {13, 0.769231, 1.730769, 24.05769, 85.64102, 36.69231, 714.0, 0.976, 0.2928}},
-        CentreCase{"Loop", fxtuili(5, 2, 3, 20, 100, 20, kE, kI, kAlpha, 1.0),
-                   {17, 6.5, 0.588235, 11.45125, 0, 0, 0, 1.952, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, ElasticCentreTest,
+                         ::testing::Values(CentreCase{"LBend",
+                                                      ltuili(4, 6, 100, 20, kE, kI, kAlpha),
+                                                      {10, 1.8, 0.8, 14.93333, 39.6, -14.4, 384, 0.5856, -0.3904}},
+                                           CentreCase{"ZBend",
+                                                      ztuili(4, 3, 6, 10, 100, 20, kE, kI, kAlpha),
+                                                      {13, 0.769231, 1.730769, 24.05769, 85.64102, 36.69231, 714.0,
+                                                       0.976, 0.2928}},
+                                           CentreCase{"Loop",
+                                                      fxtuili(5, 2, 3, 20, 100, 20, kE, kI, kAlpha, 1.0),
+                                                      {17, 6.5, 0.588235, 11.45125, 0, 0, 0, 1.952, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -3,17 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 using namespace natcomp;
 
 namespace {
 
-LBendInput lbend(const char* l1, const char* l2)
-{
-    return {"100", "20", l1, l2, "108", "4", "Q235-A"};
-}
+LBendInput lbend(const char* l1, const char* l2) { return {"100", "20", l1, l2, "108", "4", "Q235-A"}; }
 
 struct LBendCase {
     const char* name;
@@ -61,19 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         LBendCase{"HandTypedDiameter", with(lbend("4", "6"), &LBendInput::diameter, "114"), "", "31.34", "-15.52",
                   "1.64", "合格"},
         LBendCase{"NoRise", with(lbend("4", "6"), &LBendInput::medium, "20"), "未有对应温度数据", "", "", "", ""},
-        LBendCase{"NoCoefficientAt80", with(lbend("4", "6"), &LBendInput::medium, "80"), "未有对应温度数据", "",
-                  "", "", ""},
+        LBendCase{"NoCoefficientAt80", with(lbend("4", "6"), &LBendInput::medium, "80"), "未有对应温度数据", "", "", "",
+                  ""},
         LBendCase{"EmptyMedium", with(lbend("4", "6"), &LBendInput::medium, ""), "数据有误", "", "", "", ""},
         LBendCase{"LettersForALength", lbend("abc", "6"), "数据有误", "", "", "", ""},
         LBendCase{"EmptyWall", with(lbend("4", "6"), &LBendInput::wall, ""), "数据有误", "", "", "", ""},
-        LBendCase{"NotNumericBeforeNoData", with(lbend("x", "6"), &LBendInput::medium, "80"), "数据有误", "", "",
+        LBendCase{"NotNumericBeforeNoData", with(lbend("x", "6"), &LBendInput::medium, "80"), "数据有误", "", "", "",
+                  ""},
+        LBendCase{"UnknownMaterial", with(lbend("4", "6"), &LBendInput::material, "q235-a"), "未有对应温度数据", "", "",
                   "", ""},
-        LBendCase{"UnknownMaterial", with(lbend("4", "6"), &LBendInput::material, "q235-a"), "未有对应温度数据", "",
-                  "", "", ""},
         LBendCase{"ZeroArm", lbend("0", "6"), "长度数据有误", "", "", "", ""},
         LBendCase{"NegativeArm", lbend("4", "-6"), "长度数据有误", "", "", "", ""},
-        LBendCase{"NoDataBeforeLength", with(lbend("0", "6"), &LBendInput::medium, "500"), "未有对应温度数据", "",
-                  "", "", ""},
+        LBendCase{"NoDataBeforeLength", with(lbend("0", "6"), &LBendInput::medium, "500"), "未有对应温度数据", "", "",
+                  "", ""},
         LBendCase{"ZeroDiameter", with(lbend("4", "6"), &LBendInput::diameter, "0"), "管道尺寸有误", "", "", "", ""},
         LBendCase{"WallOverHalf", with(lbend("4", "6"), &LBendInput::wall, "54.5"), "管道尺寸有误", "", "", "", ""},
         LBendCase{"ZeroWall", with(lbend("4", "6"), &LBendInput::wall, "0"), "管道尺寸有误", "", "", "", ""},
@@ -81,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         LBendCase{"WallOverHalfOfATinyPipe",
                   with(with(lbend("4", "6"), &LBendInput::diameter, "1.5e-323"), &LBendInput::wall, "1e-323"),
                   "管道尺寸有误", "", "", "", ""},
-        LBendCase{"AmbientAboveMedium", with(lbend("4", "6"), &LBendInput::ambient, "120"), "介质温度低于环境温度",
-                  "", "", "", ""},
+        LBendCase{"AmbientAboveMedium", with(lbend("4", "6"), &LBendInput::ambient, "120"), "介质温度低于环境温度", "",
+                  "", "", ""},
         LBendCase{"BeyondSingle", lbend("4", "1e39"), "数值超出范围", "", "", "", ""},
         LBendCase{"BeyondDouble", lbend("4", "1e400"), "数值超出范围", "", "", "", ""},
         LBendCase{"VanishingArm", lbend("1e-50", "6"), "数值超出范围", "", "", "", ""},
@@ -92,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         LBendCase{"ThrustBeyondSingle", lbend("1.2e-12", "6"), "数值超出范围", "", "", "", ""},
         LBendCase{"SmallestSingleArm", lbend("1e-45", "6"), "数值超出范围", "", "", "", ""},
         LBendCase{"PipeBeyondTheShownRange",
-                  with(with(lbend("4", "6"), &LBendInput::diameter, "2e11"), &LBendInput::wall, "2e10"),
-                  "数值超出范围", "", "", "", ""},
+                  with(with(lbend("4", "6"), &LBendInput::diameter, "2e11"), &LBendInput::wall, "2e10"), "数值超出范围",
+                  "", "", "", ""},
         // D⁴ − d⁴ cancels to 0: the section has no second moment to push with.
         LBendCase{"SectionCancelsToZero",
-                  with(with(lbend("4", "6"), &LBendInput::diameter, "1e17"), &LBendInput::wall, "4"),
-                  "数值超出范围", "", "", "", ""}),
+                  with(with(lbend("4", "6"), &LBendInput::diameter, "1e17"), &LBendInput::wall, "4"), "数值超出范围",
+                  "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LBendRoadTest, EqualityOfMinimumAndShortArmIsAdequate)

@@ -14,7 +14,10 @@ namespace {
 
 // A 108 × 4 "Q235-A" pipe from 20 to 100 °C over L 20 with L1 5, both
 // allowables 125 MPa (σA 187.5 MPa), the shape ratio left at 0.5.
-LoopSizingInput example() { return {"20", "5", "1", "100", "20", "108", "4", "Q235-A", {"", "", "125", "125"}, ""}; }
+LoopSizingInput example()
+{
+    return {"20", "5", "1", "100", "20", "108", "4", "Q235-A", {"", "", "125", "125"}, "", ""};
+}
 
 LoopSizingInput changed(const std::function<void(LoopSizingInput&)>& change)
 {
@@ -27,9 +30,9 @@ LoopSizingInput changed(const std::function<void(LoopSizingInput&)>& change)
 // it: the screen's road with these lengths typed, then its analysis.
 PlaneAnalysis screenStress(const LoopSizingInput& in, double h, double b, double l1)
 {
-    const SquareLoopInput loop{in.l,          formatGeneral(l1), formatGeneral(b), formatGeneral(h),
-                               in.coldSpring, in.medium,         in.ambient,       in.diameter,
-                               in.wall,       in.material,       LoopOption::NotChecked};
+    const SquareLoopInput loop{
+        in.l,       formatGeneral(l1), formatGeneral(b), formatGeneral(h), in.coldSpring,         in.medium,
+        in.ambient, in.diameter,       in.wall,          in.material,      LoopOption::NotChecked};
     const SquareLoopResult result = calculateSquareLoop(loop);
     EXPECT_EQ(result.message, "") << "H " << h << " B " << b << " L1 " << l1;
     return analyseSquareLoop(result, in.stress);
@@ -96,44 +99,45 @@ INSTANTIATE_TEST_SUITE_P(
         SizingCase{"LoopInTheMiddle", changed([](LoopSizingInput& in) { in.l1 = ""; }), 0.5},
         SizingCase{"BlankL1IsInTheMiddle", changed([](LoopSizingInput& in) { in.l1 = " \t"; }), 0.5},
         SizingCase{"NarrowestRatio",
-                   {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "0.25"},
+                   {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "0.25", ""},
                    0.25},
-        SizingCase{"WidestRatio",
-                   {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "2"},
-                   2},
+        SizingCase{
+            "WidestRatio", {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "2", ""}, 2},
         SizingCase{"ColdSpringRadiusAndCycles",
-                   {"60", "10", "0.5", "200", "20", "219", "6", "10", {"300", "20000", "130", "120"}, "0.8"},
+                   {"60", "10", "0.5", "200", "20", "219", "6", "10", {"300", "20000", "130", "120"}, "0.8", ""},
                    0.8},
         SizingCase{"ThirdOfTheHeight",
-                   {"30", "", "1", "150", "20", "159", "4.5", "20", {"", "", "130", "125"}, "0.3333"},
+                   {"30", "", "1", "150", "20", "159", "4.5", "20", {"", "", "130", "125"}, "0.3333", ""},
                    0.3333}));
 
 TEST(LoopSizingTest, ExampleAndItsCrossCheck)
 {
     const LoopSizing s = sizeSquareLoop(example());
     ASSERT_EQ(s.message, "");
-    EXPECT_EQ(formatGeneral(s.h), "1.53");
-    EXPECT_EQ(formatGeneral(s.b), "0.765");
+    EXPECT_EQ(formatGeneral(s.h), "1.56");
+    EXPECT_EQ(formatGeneral(s.b), "0.78");
     EXPECT_EQ(formatGeneral(s.l1), "5");
     EXPECT_FALSE(s.ratio.typed);
     EXPECT_DOUBLE_EQ(s.ratio.value, 0.5);
     EXPECT_DOUBLE_EQ(*s.analysis.allowable, 187.5);
     EXPECT_NEAR(s.forces.centre.dx, 1.952, 1e-6);  // the worked example's ΔX for L 20
 
-    // Lg = √(3·E·D·δ / σA): E 1.999 × 10^6 kgf/cm² in MPa, D 108 mm, δ = 19.52 mm / 2.
+    // Lg = √(3·E·D·δ / σA): E at the ambient 20 °C, 2.058 × 10^6 kgf/cm² in
+    // MPa, D 108 mm, δ = 19.52 mm / 2.
     const LegCrossCheck& c = s.crossCheck;
-    EXPECT_NEAR(c.modulus, 1.999e6 * 0.0980665, 1e-6);
+    EXPECT_NEAR(c.modulus, 2.058e6 * 0.0980665, 1e-6);
     EXPECT_DOUBLE_EQ(c.diameter, 108);
     EXPECT_NEAR(c.elongation, 19.52, 1e-5);
     EXPECT_DOUBLE_EQ(c.deflection, c.elongation / 2);
-    EXPECT_NEAR(c.legLength, std::sqrt(3 * 1.999e6 * 0.0980665 * 108 * 9.76 / 187.5) / 1000, 1e-6);
-    EXPECT_NEAR(c.legLength, 1.8183, 5e-5);
+    EXPECT_NEAR(c.legLength, std::sqrt(3 * 2.058e6 * 0.0980665 * 108 * 9.76 / 187.5) / 1000, 1e-6);
+    EXPECT_NEAR(c.legLength, 1.8449, 5e-5);
 }
 
 TEST(LoopSizingTest, TheSameSizeForTheSameTextsOfAScreensCalculation)
 {
     const SquareLoopInput loop{"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", LoopOption::NotChecked};
-    const LoopSizing bySheet = sizeSquareLoop(loopSizingInput(loop, {"", "", "125", "125"}, ""));
+    const LoopSizing bySheet =
+        sizeSquareLoop(loopSizingInput({loop, calculateSquareLoop(loop), {}, {}}, {"", "", "125", "125"}, ""));
     const LoopSizing byExample = sizeSquareLoop(example());
     EXPECT_EQ(bySheet.h, byExample.h);
     EXPECT_EQ(bySheet.b, byExample.b);
@@ -158,19 +162,22 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"OnlyCold", changed([](LoopSizingInput& in) { in.stress.allowHot = " "; }), "未校核应力"},
         // No loop within 50 m; none that fits the span, in the middle or beside a typed L1.
         MessageCase{"Beyond50m",
-                    {"200", "", "1", "300", "20", "530", "9", "Q235-A", {"", "", "1", "1"}, ""},
+                    {"200", "", "1", "300", "20", "530", "9", "Q235-A", {"", "", "1", "1"}, "", ""},
                     "在 50 m 以内无满足许用应力的方形补偿器"},
         MessageCase{"TooShortASpanForTheMiddle",
-                    {"8", "", "1", "300", "20", "530", "9", "Q235-A", {"", "", "30", "30"}, ""},
+                    {"8", "", "1", "300", "20", "530", "9", "Q235-A", {"", "", "30", "30"}, "", ""},
                     "在固定点间距 L 内放不下满足许用应力的方形补偿器"},
         MessageCase{"TypedL1LeavesTooLittleRoom", changed([](LoopSizingInput& in) { in.l1 = "9.7"; }),
                     "在固定点间距 L 内放不下满足许用应力的方形补偿器"},
         MessageCase{"TypedL1LeavesNoRoom", changed([](LoopSizingInput& in) { in.l1 = "10"; }),
                     "L1 过长：2·L1 + B 大于 L，放不下方形补偿器"},
         // The shape ratio, 0.25 to 2.
-        MessageCase{"RatioBelow", changed([](LoopSizingInput& in) { in.ratio = "0.2499"; }), "宽高比B/H应在0.25至2之间"},
-        MessageCase{"RatioAbove", changed([](LoopSizingInput& in) { in.ratio = "2.0001"; }), "宽高比B/H应在0.25至2之间"},
-        MessageCase{"RatioNegative", changed([](LoopSizingInput& in) { in.ratio = "-0.5"; }), "宽高比B/H应在0.25至2之间"},
+        MessageCase{"RatioBelow", changed([](LoopSizingInput& in) { in.ratio = "0.2499"; }),
+                    "宽高比B/H应在0.25至2之间"},
+        MessageCase{"RatioAbove", changed([](LoopSizingInput& in) { in.ratio = "2.0001"; }),
+                    "宽高比B/H应在0.25至2之间"},
+        MessageCase{"RatioNegative", changed([](LoopSizingInput& in) { in.ratio = "-0.5"; }),
+                    "宽高比B/H应在0.25至2之间"},
         MessageCase{"RatioHuge", changed([](LoopSizingInput& in) { in.ratio = "1e400"; }), "宽高比B/H应在0.25至2之间"},
         MessageCase{"RatioNotANumber", changed([](LoopSizingInput& in) { in.ratio = "1/2"; }), "宽高比B/H数据有误"},
         // The stress check's fields.
@@ -186,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The road's own: numeric test, lookup, lengths, pipe size, range.
         MessageCase{"SpanNotANumber", changed([](LoopSizingInput& in) { in.l = "20m"; }), "数据有误"},
         MessageCase{"TypedL1NotANumber", changed([](LoopSizingInput& in) { in.l1 = "5,0"; }), "数据有误"},
-        MessageCase{"NumericTestBeforeLookup",
-                    changed([](LoopSizingInput& in) {
+        MessageCase{"NumericTestBeforeLookup", changed([](LoopSizingInput& in) {
                         in.coldSpring = "";
                         in.material = "X";
                     }),
@@ -197,8 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NegativeL1", changed([](LoopSizingInput& in) { in.l1 = "-1"; }), "长度数据有误"},
         MessageCase{"WallTooThick", changed([](LoopSizingInput& in) { in.wall = "55"; }), "管道尺寸有误"},
         MessageCase{"SpanBeyondSingle", changed([](LoopSizingInput& in) { in.l = "1e39"; }), "数值超出范围"},
-        MessageCase{"RoadBeforeRatio",
-                    changed([](LoopSizingInput& in) {
+        MessageCase{"RoadBeforeRatio", changed([](LoopSizingInput& in) {
                         in.l = "0";
                         in.ratio = "9";
                     }),
@@ -232,7 +237,8 @@ StepSearch search(int largest, double allowable, const std::function<double(int)
 TEST(StepSearchTest, FindsTheSmallestStepWithinInFewTries)
 {
     int calls = 0;
-    const StepSearch s = search(5000, 1, [](int n) { return 1000.0 / n / n; }, &calls);
+    const StepSearch s = search(
+        5000, 1, [](int n) { return 1000.0 / n / n; }, &calls);
     EXPECT_EQ(s.outcome, StepSearch::Outcome::Found);
     EXPECT_EQ(s.steps, 32);  // 1000 / 31² > 1 ≥ 1000 / 32²
     EXPECT_DOUBLE_EQ(*s.lowerStress, 1000.0 / 31 / 31);
@@ -270,4 +276,37 @@ TEST(StepSearchTest, ReportsNoneWithinARiseOrAStop)
     });
     EXPECT_EQ(stop.outcome, StepSearch::Outcome::Stopped);
     EXPECT_EQ(calls, 3);
+}
+
+TEST(LoopSizingTest, WithANominalDiameterTheScreensCriterionHoldsToo)
+{
+    // DN 100: R = 100 × 1.952 / 4 / H² holds from H = 1.54 m, the stress from 1.56 m.
+    const LoopSizing byStress = sizeSquareLoop(changed([](LoopSizingInput& in) { in.nominalDiameter = "100"; }));
+    ASSERT_EQ(byStress.message, "");
+    EXPECT_EQ(byStress.governs, LoopSizing::Governs::Stress);
+    EXPECT_EQ(formatGeneral(byStress.h), "1.56");
+    EXPECT_NEAR(*byStress.figure, 100 * 1.952 / 4 / (1.56 * 1.56), 1e-5);
+    EXPECT_TRUE(byStress.lowerStress.has_value());
+
+    // DN 108: from H = 1.60 m; the loop copied back passes the screen's own check.
+    const LoopSizing byFigure = sizeSquareLoop(changed([](LoopSizingInput& in) { in.nominalDiameter = "108"; }));
+    ASSERT_EQ(byFigure.message, "");
+    EXPECT_EQ(byFigure.governs, LoopSizing::Governs::Criterion);
+    EXPECT_EQ(formatGeneral(byFigure.h), "1.6");
+    EXPECT_LE(*byFigure.figure, 20.8);
+    ASSERT_TRUE(byFigure.lowerFigure.has_value());
+    EXPECT_GT(*byFigure.lowerFigure, 20.8);
+    EXPECT_FALSE(byFigure.lowerStress.has_value());
+    for (const auto& [h, verdict] : {std::pair{byFigure.h, "补偿合格"}, std::pair{byFigure.h - 0.01, "补偿不合格"}}) {
+        const SquareLoopInput loop{"20", "5",      formatGeneral(0.5 * h),  formatGeneral(h), "1", "100", "20", "108",
+                                   "4",  "Q235-A", LoopOption::SpatialCheck};
+        const SquareLoopResult screen = calculateSquareLoop(loop);
+        EXPECT_EQ(checkCompensation(screen.check, 108).verdict, verdict) << h;
+    }
+
+    // The nominal diameter as the screen's input box judges it.
+    EXPECT_EQ(sizeSquareLoop(changed([](LoopSizingInput& in) { in.nominalDiameter = "200"; })).message,
+              "Dn 太大，重新输入");
+    EXPECT_EQ(sizeSquareLoop(changed([](LoopSizingInput& in) { in.nominalDiameter = "x"; })).message,
+              "数据有误，重新输入");
 }

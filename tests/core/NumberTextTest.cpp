@@ -28,19 +28,17 @@ TEST_P(NumericTextTest, FollowsTheGrammar)
     EXPECT_EQ(isNumericText(GetParam().text), GetParam().numeric) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, NumericTextTest,
-                         ::testing::Values(NumericCase{"12", true}, NumericCase{"12.", true}, NumericCase{".5", true},
-                                           NumericCase{"12.5", true}, NumericCase{" -3.5 ", true},
-                                           NumericCase{"\t+7\t", true}, NumericCase{"1e3", true},
-                                           NumericCase{"1.5E-3", true}, NumericCase{"2e+10", true},
-                                           NumericCase{"", false}, NumericCase{" ", false}, NumericCase{".", false},
-                                           NumericCase{"-", false}, NumericCase{"1,5", false},
-                                           NumericCase{"1 000", false}, NumericCase{"0x10", false},
-                                           NumericCase{"inf", false}, NumericCase{"nan", false},
-                                           NumericCase{"1e", false}, NumericCase{"e5", false},
-                                           NumericCase{"1.2.3", false}, NumericCase{"abc", false},
-                                           NumericCase{"\xEF\xBC\x91\xEF\xBC\x92", false},  // full-width 12
-                                           NumericCase{"12\n", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumericTextTest,
+    ::testing::Values(NumericCase{"12", true}, NumericCase{"12.", true}, NumericCase{".5", true},
+                      NumericCase{"12.5", true}, NumericCase{" -3.5 ", true}, NumericCase{"\t+7\t", true},
+                      NumericCase{"1e3", true}, NumericCase{"1.5E-3", true}, NumericCase{"2e+10", true},
+                      NumericCase{"", false}, NumericCase{" ", false}, NumericCase{".", false}, NumericCase{"-", false},
+                      NumericCase{"1,5", false}, NumericCase{"1 000", false}, NumericCase{"0x10", false},
+                      NumericCase{"inf", false}, NumericCase{"nan", false}, NumericCase{"1e", false},
+                      NumericCase{"e5", false}, NumericCase{"1.2.3", false}, NumericCase{"abc", false},
+                      NumericCase{"\xEF\xBC\x91\xEF\xBC\x92", false},  // full-width 12
+                      NumericCase{"12\n", false}));
 
 TEST(ValueTest, EmptyFailsTheTestAndCountsAsZero)
 {
@@ -88,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatFixed2Test,
                                            FormatCase{0.995, "1.00"}, FormatCase{-0.995, "-1.00"},
                                            FormatCase{99.999, "100.00"}, FormatCase{0.5, "0.50"},
                                            FormatCase{1e-10, "0.00"}, FormatCase{0.005, "0.01"},
-                                           FormatCase{1e20, "100000000000000000000.00"},
-                                           FormatCase{26.4899, "26.49"}));
+                                           FormatCase{1e20, "100000000000000000000.00"}, FormatCase{26.4899, "26.49"}));
 
 class FormatGeneralTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -103,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
                                            FormatCase{2.3400000000000003, "2.34"}, FormatCase{0.0, "0"},
                                            FormatCase{0.00001, "1E-05"}, FormatCase{-2.5, "-2.5"},
                                            FormatCase{100.0, "100"}, FormatCase{0.976, "0.976"},
-                                           FormatCase{1e20, "1E+20"}, FormatCase{123456789012345.0, "123456789012345"}));
+                                           FormatCase{1e20, "1E+20"},
+                                           FormatCase{123456789012345.0, "123456789012345"}));
 
 struct DigitsCase {
     double value;
@@ -137,5 +135,5 @@ TEST_P(FormatSignificantTest, KeepsTheGivenSignificantDigits)
 INSTANTIATE_TEST_SUITE_P(Values, FormatSignificantTest,
                          ::testing::Values(DigitsCase{0.769230782985687, 7, "0.7692308"},
                                            DigitsCase{24.0576934814453, 7, "24.05769"},
-                                           DigitsCase{384.00000000000006, 7, "384"},
-                                           DigitsCase{-14.4, 7, "-14.4"}, DigitsCase{0.00001, 7, "1E-05"}));
+                                           DigitsCase{384.00000000000006, 7, "384"}, DigitsCase{-14.4, 7, "-14.4"},
+                                           DigitsCase{0.00001, 7, "1E-05"}));

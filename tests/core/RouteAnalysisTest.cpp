@@ -94,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         with("diameter not a number", "5,0,0\n0,3,0", "数据有误", [](RouteInput& in) { in.diameter = ""; }),
         with("unknown material", "5,0,0\n0,3,0", "未有对应温度数据", [](RouteInput& in) { in.material = "16Mn"; }),
         with("α below its table", "5,0,0\n0,3,0", "未有对应温度数据", [](RouteInput& in) { in.medium = "80"; }),
-        with("E beyond its table at t_a", "5,0,0\n0,3,0", "未有对应温度数据", [](RouteInput& in) {
-            in.medium = "300";
-            in.ambient = "350";
-        }),
+        with("E beyond its table at t_a", "5,0,0\n0,3,0", "未有对应温度数据",
+             [](RouteInput& in) {
+                 in.medium = "300";
+                 in.ambient = "350";
+             }),
         with("wall beyond half the diameter", "5,0,0\n0,3,0", "管道尺寸有误", [](RouteInput& in) { in.wall = "60"; }),
         with("bend radius", "5,0,0\n0,3,0", "弯管半径R必须大于0", [](RouteInput& in) { in.stress.bendRadius = "-5"; }),
         with("allowable", "5,0,0\n0,3,0", "许用应力[σ]c数据有误", [](RouteInput& in) { in.stress.allowCold = "x"; }),
@@ -215,15 +216,14 @@ TEST_P(RouteSupportTest, LoadsBalanceAndSupportsHold)
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, RouteSupportTest,
-    ::testing::Values(RouteCase{"L, sharp", "0,-4,0\n6,0,0", {}, false},
-                      RouteCase{"3-D with a rest and an anchor, sharp", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0",
-                                {"", "B", "D"}, false},
-                      RouteCase{"3-D with a rest at a bend, flexible", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0",
-                                {"", "E", ""}, true},
-                      RouteCase{"guided runs, flexible", "3,0,0\n3,0,0\n0,4,0\n0,2,3\n2,0,0\n2,0,0",
-                                {"B F", "", ""}, true},
-                      RouteCase{"two bends that meet, flexible", "5,0,0\n0,0.324,0\n5,0,0\n0,0,3", {"", "", "C"},
-                                true}));
+    ::testing::Values(
+        RouteCase{"L, sharp", "0,-4,0\n6,0,0", {}, false},
+        RouteCase{
+            "3-D with a rest and an anchor, sharp", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", {"", "B", "D"}, false},
+        RouteCase{
+            "3-D with a rest at a bend, flexible", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", {"", "E", ""}, true},
+        RouteCase{"guided runs, flexible", "3,0,0\n3,0,0\n0,4,0\n0,2,3\n2,0,0\n2,0,0", {"B F", "", ""}, true},
+        RouteCase{"two bends that meet, flexible", "5,0,0\n0,0.324,0\n5,0,0\n0,0,3", {"", "", "C"}, true}));
 
 TEST(RouteAnalysisTest, AGuideHoldsItsNodeAcrossThePipeOnly)
 {

@@ -20,8 +20,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct BendCase {
-    double l1;  // m, the first leg, down to the corner
-    double l2;  // m, the second, away from it
+    double l1;        // m, the first leg, down to the corner
+    double l2;        // m, the second, away from it
     double diameter;  // mm
     double wall;      // mm
     double radius;    // mm
@@ -100,10 +100,10 @@ TEST_P(RouteBendTest, OneBendMatchesTheElasticCentreWithItsFlexibility)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bends, RouteBendTest,
-                         ::testing::Values(BendCase{4, 6, 108, 4, 162},    // k ≈ 6.9
+                         ::testing::Values(BendCase{4, 6, 108, 4, 162},      // k ≈ 6.9
                                            BendCase{1.5, 3, 219, 6, 328.5},  // k ≈ 8.6
-                                           BendCase{6, 2, 325, 10, 1000},  // k ≈ 2.7
-                                           BendCase{3, 3, 57, 8, 300}));  // h = 4: k = 1, the arc alone
+                                           BendCase{6, 2, 325, 10, 1000},    // k ≈ 2.7
+                                           BendCase{3, 3, 57, 8, 300}));     // h = 4: k = 1, the arc alone
 
 TEST(RouteBendTest, FlexibleBendsCarryLessThrustThanSharpCorners)
 {

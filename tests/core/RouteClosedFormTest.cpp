@@ -49,17 +49,21 @@ std::string lengths(std::initializer_list<float> values)
 
 ClosedFormCase lBend(float l1, float l2)
 {
-    return {"L-bend " + lengths({l1, l2}), {{0, -l1, 0}, {l2, 0, 0}},
+    return {"L-bend " + lengths({l1, l2}),
+            {{0, -l1, 0}, {l2, 0, 0}},
             [=](double i) { return ltuili(l1, l2, kMedium, kAmbient, kModulus, i, kAlpha); },
-            [=] { return lBendRoute(l1, l2); }, 1e-6};
+            [=] { return lBendRoute(l1, l2); },
+            1e-6};
 }
 
 // ztuili holds the line's centre and moments in single precision.
 ClosedFormCase zBend(float l1, float l2, float l3)
 {
-    return {"Z-bend " + lengths({l1, l2, l3}), {{l1, 0, 0}, {0, l2, 0}, {l3, 0, 0}},
+    return {"Z-bend " + lengths({l1, l2, l3}),
+            {{l1, 0, 0}, {0, l2, 0}, {l3, 0, 0}},
             [=](double i) { return ztuili(l1, l2, l3, l1 + l3, kMedium, kAmbient, kModulus, i, kAlpha); },
-            [=] { return zBendRoute(l1, l2, l3); }, 2e-6};
+            [=] { return zBendRoute(l1, l2, l3); },
+            2e-6};
 }
 
 // fxtuili takes 0.6667 for the legs' 2/3 in Ix = H²·(2H/3 + B) − Ls·yc²,
@@ -77,8 +81,11 @@ ClosedFormCase loop(float l1, float h, float b)
         f.fx = kModulus * f.centre.dx * 1e6 * i / f.centre.ix / 1e6;
         return f;
     };
-    return {"square loop " + lengths({l1, h, b}), {{l1, 0, 0}, {0, h, 0}, {b, 0, 0}, {0, -h, 0}, {l1, 0, 0}}, exact,
-            [=] { return squareLoopRoute(l1, h, b); }, 1e-6};
+    return {"square loop " + lengths({l1, h, b}),
+            {{l1, 0, 0}, {0, h, 0}, {b, 0, 0}, {0, -h, 0}, {l1, 0, 0}},
+            exact,
+            [=] { return squareLoopRoute(l1, h, b); },
+            1e-6};
 }
 
 class RouteClosedFormTest : public ::testing::TestWithParam<ClosedFormCase> {};

@@ -39,12 +39,12 @@ protected:
             std::string pattern = ::testing::TempDir() + "natcomp-spatial-XXXXXX";
             if (!mkdtemp(pattern.data()))
                 throw std::runtime_error("cannot make a temporary folder");
-            return std::filesystem::u8path(pattern);
+            return std::filesystem::path(pattern);
         }();
         return unique;
     }
-    static std::filesystem::path folder() { return root() / std::filesystem::u8path("空间补偿"); }
-    static std::string path() { return (folder() / "my.txt").u8string(); }
+    static std::filesystem::path folder() { return root() / std::filesystem::path("空间补偿"); }
+    static std::string path() { return (folder() / "my.txt").string(); }
 
     static SpatialInput example(const char* diameter = "100")
     {
@@ -53,7 +53,7 @@ protected:
 
     static std::string written()
     {
-        std::ifstream in(std::filesystem::u8path(path()), std::ios::binary);
+        std::ifstream in(std::filesystem::path(path()), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
@@ -157,17 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
         SpatialCase{"ExampleDn100", [] { return C::example(); }, "", "5.72", "≤"},
         SpatialCase{"ExampleDn500", [] { return C::example("500"); }, "", "28.61", ">"},
         SpatialCase{"InitialDn20", [] { return C::example("20"); }, "", "1.14", "≤"},
-        SpatialCase{"StraightLine", [] { return legs(C::example(), "2", "5,0,0\n3,0,0"); }, "不能计算一条直线", "",
-                    ""},
+        SpatialCase{"StraightLine", [] { return legs(C::example(), "2", "5,0,0\n3,0,0"); }, "不能计算一条直线", "", ""},
         SpatialCase{"NoNodes", [] { return legs(C::example(), "0", ""); }, "不能计算一条直线", "", ""},
         SpatialCase{"BackToTheStart", [] { return legs(C::example(), "2", "5,0,0\n-5,0,0"); }, "", "0.00", "≤"},
-        SpatialCase{"SlantedLegCountsItsThreeParts", [] { return legs(C::example(), "1", "3,4,0"); }, "", "29.25",
-                    ">"},
-        SpatialCase{"MediumBelowAmbientGivesNegativeR",
-                    [] { return with(with(C::example(), &SpatialInput::medium, "120"), &SpatialInput::ambient, "150"); },
-                    "", "-0.91", "≤"},
-        SpatialCase{"FieldsBeyondTheNodesIgnored", [] { return legs(C::example(), "1", "1,2,3\n4,5,6"); }, "",
-                    "17.17", "≤"},
+        SpatialCase{"SlantedLegCountsItsThreeParts", [] { return legs(C::example(), "1", "3,4,0"); }, "", "29.25", ">"},
+        SpatialCase{
+            "MediumBelowAmbientGivesNegativeR",
+            [] { return with(with(C::example(), &SpatialInput::medium, "120"), &SpatialInput::ambient, "150"); }, "",
+            "-0.91", "≤"},
+        SpatialCase{"FieldsBeyondTheNodesIgnored", [] { return legs(C::example(), "1", "1,2,3\n4,5,6"); }, "", "17.17",
+                    "≤"},
         SpatialCase{"FractionalCountReadsItsWholePart", [] { return legs(C::example(), "1.9", "1,2,3\nx,5,6"); }, "",
                     "17.17", "≤"},
         SpatialCase{"BlanksFullWidthCommasAndRuns",
@@ -181,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "未有对应温度数据", "", ""},
         SpatialCase{"UnknownMaterial", [] { return with(C::example(), &SpatialInput::material, "Q345"); },
                     "未有对应温度数据", "", ""},
-        SpatialCase{"NotNumericBeforeNoData",
-                    [] { return with(C::example("x"), &SpatialInput::medium, "80"); }, "数据有误", "", ""},
+        SpatialCase{"NotNumericBeforeNoData", [] { return with(C::example("x"), &SpatialInput::medium, "80"); },
+                    "数据有误", "", ""},
         SpatialCase{"NegativeCount", [] { return legs(C::example(), "-1", kDiagramLegs); }, "节点个数有误", "", ""},
         SpatialCase{"NegativeFractionalCount", [] { return legs(C::example(), "-0.5", ""); }, "节点个数有误", "", ""},
         SpatialCase{"NoDataBeforeCount", [] { return with(legs(C::example(), "-1", ""), &SpatialInput::medium, "80"); },
@@ -191,16 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
         SpatialCase{"NegativeDiameter", [] { return C::example("-100"); }, "数据有误", "", ""},
         SpatialCase{"CountBeforeDiameter", [] { return legs(C::example("0"), "-1", ""); }, "节点个数有误", "", ""},
         SpatialCase{"TooFewFields", [] { return legs(C::example(), "7", kDiagramLegs); }, "节点坐标有误", "", ""},
-        SpatialCase{"LastNodeIncomplete", [] { return legs(C::example(), "2", "1,2,3\n4,5"); }, "节点坐标有误", "",
-                    ""},
-        SpatialCase{"FieldNotANumber", [] { return legs(C::example(), "2", "5,0,0\n0,a,0"); }, "节点坐标有误", "",
-                    ""},
+        SpatialCase{"LastNodeIncomplete", [] { return legs(C::example(), "2", "1,2,3\n4,5"); }, "节点坐标有误", "", ""},
+        SpatialCase{"FieldNotANumber", [] { return legs(C::example(), "2", "5,0,0\n0,a,0"); }, "节点坐标有误", "", ""},
         SpatialCase{"FullWidthDigit", [] { return legs(C::example(), "1", "３,4,0"); }, "节点坐标有误", "", ""},
         SpatialCase{"HugeCount", [] { return legs(C::example(), "1e300", kDiagramLegs); }, "节点坐标有误", "", ""},
         SpatialCase{"CountBeyondDouble", [] { return legs(C::example(), "1e400", kDiagramLegs); }, "节点坐标有误", "",
                     ""},
-        SpatialCase{"FieldBeyondDouble", [] { return legs(C::example(), "2", "1e400,0,0\n0,1,0"); }, "数值超出范围",
-                    "", ""},
+        SpatialCase{"FieldBeyondDouble", [] { return legs(C::example(), "2", "1e400,0,0\n0,1,0"); }, "数值超出范围", "",
+                    ""},
         SpatialCase{"SquaresBeyondDouble", [] { return legs(C::example(), "2", "1e300,0,0\n0,1e300,0"); },
                     "数值超出范围", "", ""},
         SpatialCase{"FigureBeyondDouble", [] { return C::example("1e308"); }, "数值超出范围", "", ""},
@@ -229,7 +226,7 @@ TEST_F(ScratchFolder, ThatCannotBeWrittenIsReportedWithItsPath)
 {
     std::filesystem::create_directories(folder());
     std::ofstream(folder() / "file") << "x";
-    const std::string blocked = (folder() / "file" / "my.txt").u8string();
+    const std::string blocked = (folder() / "file" / "my.txt").string();
     EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, blocked.c_str())).message,
               "无法读写临时文件：" + blocked);
 }
@@ -244,7 +241,7 @@ TEST_F(ScratchFolder, ThatIsNotARegularFileIsRefusedWithoutWaiting)
     std::filesystem::create_symlink(pipe, folder() / "link to the pipe");
     std::filesystem::create_symlink("/dev/null", folder() / "link to a device");
     for (const char* name : {"pipe", "folder", "link to the pipe", "link to a device"}) {
-        const std::string refused = (folder() / name).u8string();
+        const std::string refused = (folder() / name).string();
         EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, refused.c_str())).message,
                   "无法读写临时文件：" + refused)
             << name;
@@ -273,15 +270,14 @@ TEST_F(ScratchFolder, ThatIsASymbolicLinkIsRefusedAndWhatItNamesLeftAlone)
     std::filesystem::create_symlink(usersFile, folder() / "my.txt");
     std::filesystem::create_symlink(missing, folder() / "dangling.txt");
     for (const char* name : {"my.txt", "dangling.txt"}) {
-        const std::string refused = (folder() / name).u8string();
+        const std::string refused = (folder() / name).string();
         EXPECT_EQ(calculateSpatial(with(example(), &SpatialInput::scratchPath, refused.c_str())).message,
                   "无法读写临时文件：" + refused)
             << name;
         EXPECT_TRUE(std::filesystem::is_symlink(folder() / name));
     }
     std::ifstream in(usersFile);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-              "the user's own text");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the user's own text");
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
@@ -290,7 +286,8 @@ TEST_F(ScratchFolder, TwoProcessesAtOnceEachReadTheirOwnText)
     // Two programs pass different lines through the same scratch file in a
     // tight loop; the lines are long, so that without the lock one
     // program's write often falls between the other's write and read.
-    const SpatialInput adequate = legs(example("100"), "1200", repeated("5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", 200));
+    const SpatialInput adequate =
+        legs(example("100"), "1200", repeated("5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", 200));
     const SpatialInput inadequate = legs(example("500"), "1000", repeated("1,0.01,0", 1000));
     const SpatialResult first = calculateSpatial(adequate);
     const SpatialResult second = calculateSpatial(inadequate);

@@ -22,7 +22,8 @@ SquareLoopInput with(SquareLoopInput in, std::string SquareLoopInput::*field, co
     return in;
 }
 
-SquareLoopInput with(SquareLoopInput in, std::initializer_list<std::pair<std::string SquareLoopInput::*, const char*>> texts)
+SquareLoopInput with(SquareLoopInput in,
+                     std::initializer_list<std::pair<std::string SquareLoopInput::*, const char*>> texts)
 {
     for (const auto& [field, text] : texts)
         in.*field = text;
@@ -107,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A solid pipe as thin as a hair pushes with a thrust within the
         // single range, while R for a nominal diameter up to D overflows it.
         LoopCase{"CriterionWouldOverflow",
-                 with(loop(LoopOption::SpatialCheck),
-                      {{&L::h, "1e-25"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}),
+                 with(loop(LoopOption::SpatialCheck), {{&L::h, "1e-25"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}),
                  "数值超出范围"},
         LoopCase{"ItsThrustWithoutTheCheck",
                  with(loop(), {{&L::h, "1e-25"}, {&L::diameter, "1e-5"}, {&L::wall, "5e-6"}}), "",
@@ -157,22 +157,21 @@ SquareLoopInput exactLimit() { return {"20", "5", "3", "3", "1", "200", "20", "2
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompensationCheckTest,
-    ::testing::Values(
-        CheckCase{"AdequateWithLimitSupports", loop(), 100, "补偿合格", "(注意：有限位支架)"},
-        CheckCase{"Inadequate", with(loop(), &L::h, "1"), 100, "补偿不合格", "48.80>20.8"},
-        CheckCase{"RExactlyAtTheLimit", exactLimit(), 160, "补偿合格", "(注意：有限位支架)"},
-        CheckCase{"RJustOverTheLimit", exactLimit(), 160.0001, "补偿不合格", "20.80>20.8"},
-        CheckCase{"SpanEqualToL", with(loop(), &L::b, "10"), 100, "补偿合格", " "},
-        // 2 × 0.1 + 0.1 exceeds 0.3 in double precision but equals it in single.
-        CheckCase{"SpanEqualToLInSingle", with(loop(), {{&L::l, "0.3"}, {&L::l1, "0.1"}, {&L::b, "0.1"}}), 25,
-                  "补偿合格", " "},
-        // 2 × 0.3f + 0.7f, summed in double, exceeds 1.3f; rounded to single it equals it.
-        CheckCase{"SpanEqualToLRoundedToSingle", with(loop(), {{&L::l, "1.3"}, {&L::l1, "0.3"}, {&L::b, "0.7"}}),
-                  25, "补偿合格", " "},
-        CheckCase{"NegativeRiseIsAdequate", with(loop(), &L::ambient, "150"), 100, "补偿合格",
-                  "(注意：有限位支架)"},
-        CheckCase{"ColdSpringScalesR", with(with(loop(), &L::h, "1"), &L::coldSpring, "0.5"), 100, "补偿不合格",
-                  "24.40>20.8"}),
+    ::testing::Values(CheckCase{"AdequateWithLimitSupports", loop(), 100, "补偿合格", "(注意：有限位支架)"},
+                      CheckCase{"Inadequate", with(loop(), &L::h, "1"), 100, "补偿不合格", "48.80>20.8"},
+                      CheckCase{"RExactlyAtTheLimit", exactLimit(), 160, "补偿合格", "(注意：有限位支架)"},
+                      CheckCase{"RJustOverTheLimit", exactLimit(), 160.0001, "补偿不合格", "20.80>20.8"},
+                      CheckCase{"SpanEqualToL", with(loop(), &L::b, "10"), 100, "补偿合格", " "},
+                      // 2 × 0.1 + 0.1 exceeds 0.3 in double precision but equals it in single.
+                      CheckCase{"SpanEqualToLInSingle", with(loop(), {{&L::l, "0.3"}, {&L::l1, "0.1"}, {&L::b, "0.1"}}),
+                                25, "补偿合格", " "},
+                      // 2 × 0.3f + 0.7f, summed in double, exceeds 1.3f; rounded to single it equals it.
+                      CheckCase{"SpanEqualToLRoundedToSingle",
+                                with(loop(), {{&L::l, "1.3"}, {&L::l1, "0.3"}, {&L::b, "0.7"}}), 25, "补偿合格", " "},
+                      CheckCase{"NegativeRiseIsAdequate", with(loop(), &L::ambient, "150"), 100, "补偿合格",
+                                "(注意：有限位支架)"},
+                      CheckCase{"ColdSpringScalesR", with(with(loop(), &L::h, "1"), &L::coldSpring, "0.5"), 100,
+                                "补偿不合格", "24.40>20.8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DiameterCase {
@@ -197,8 +196,7 @@ TEST_P(NominalDiameterTest, AcceptsOrAsksAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NominalDiameterTest,
-    ::testing::Values(DiameterCase{"Default", "20", 108, 20.0, ""},
-                      DiameterCase{"SmallerThanD", "25", 219, 25.0, ""},
+    ::testing::Values(DiameterCase{"Default", "20", 108, 20.0, ""}, DiameterCase{"SmallerThanD", "25", 219, 25.0, ""},
                       DiameterCase{"EqualToD", "219", 219, 219.0, ""},
                       DiameterCase{"GreaterThanD", "250", 219, std::nullopt, "Dn 太大，重新输入"},
                       DiameterCase{"JustOverD", "219.0001", 219, std::nullopt, "Dn 太大，重新输入"},
@@ -251,8 +249,8 @@ struct CellCase {
 
 void PrintTo(const CellCase& c, std::ostream* os)
 {
-    *os << "ΔX " << loopchart::kCompensationsMm[c.compensation] << ", type " << loopchart::kTypeNames[c.type]
-        << ", DN " << loopchart::kNominalDiameters[c.diameter] << (c.dimension == Dimension::B ? " B" : " H");
+    *os << "ΔX " << loopchart::kCompensationsMm[c.compensation] << ", type " << loopchart::kTypeNames[c.type] << ", DN "
+        << loopchart::kNominalDiameters[c.diameter] << (c.dimension == Dimension::B ? " B" : " H");
 }
 
 class LoopChartCellTest : public ::testing::TestWithParam<CellCase> {};
@@ -266,16 +264,11 @@ TEST_P(LoopChartCellTest, HoldsTheKnownFiguresDashesAndBlanks)
 // Indices: ΔX 25 is group 0, 50 is 1, 200 is 5, 250 is 6; DN 25 is 0, 50 is 3, 65 is 4, 200 is 9.
 INSTANTIATE_TEST_SUITE_P(Cells, LoopChartCellTest,
                          ::testing::Values(CellCase{0, 0, 0, Dimension::B, "780"},
-                                           CellCase{0, 2, 3, Dimension::H, "750"},
-                                           CellCase{0, 3, 3, Dimension::B, "–"},
-                                           CellCase{0, 3, 3, Dimension::H, "840"},
-                                           CellCase{0, 0, 4, Dimension::B, "–"},
-                                           CellCase{1, 1, 9, Dimension::H, "–"},
-                                           CellCase{1, 1, 8, Dimension::H, ""},
-                                           CellCase{1, 3, 0, Dimension::B, "–"},
-                                           CellCase{3, 0, 5, Dimension::B, ""},
-                                           CellCase{5, 2, 0, Dimension::H, "–"},
-                                           CellCase{5, 2, 1, Dimension::H, ""},
+                                           CellCase{0, 2, 3, Dimension::H, "750"}, CellCase{0, 3, 3, Dimension::B, "–"},
+                                           CellCase{0, 3, 3, Dimension::H, "840"}, CellCase{0, 0, 4, Dimension::B, "–"},
+                                           CellCase{1, 1, 9, Dimension::H, "–"}, CellCase{1, 1, 8, Dimension::H, ""},
+                                           CellCase{1, 3, 0, Dimension::B, "–"}, CellCase{3, 0, 5, Dimension::B, ""},
+                                           CellCase{5, 2, 0, Dimension::H, "–"}, CellCase{5, 2, 1, Dimension::H, ""},
                                            CellCase{6, 0, 3, Dimension::H, "–"},
                                            CellCase{6, 0, 4, Dimension::B, "3500"},
                                            CellCase{6, 2, 9, Dimension::B, "3180"},

@@ -13,9 +13,9 @@
 #include "support/Grammar.h"
 #include "support/Labels.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -93,7 +93,14 @@ bool shown(long double figure) { return std::isfinite(figure) && std::fabs(figur
 void checkStress(const PlaneAnalysis& a, const Reading& reading, const Inputs& inputs)
 {
     FUZZ_CHECK(shown(a.sectionModulus) && shown(a.characteristic) && shown(a.bendSif) && a.bendSif >= 1, inputs);
-    FUZZ_CHECK(a.points.front().point.name == "A" && a.points.back().point.name == "B", inputs);
+    const bool guided = a.points.front().point.name == "G1";
+    FUZZ_CHECK(guided ? a.points.back().point.name == "G2"
+                      : a.points.front().point.name == "A" && a.points.back().point.name == "B",
+               inputs);
+    if (a.legsTooShort) {
+        FUZZ_CHECK(a.verdict.text == "未校核应力：臂长小于弯管所需长度" && a.maxStress == 0 && !a.utilisation, inputs);
+        return;
+    }
     for (std::size_t i = 0; i < a.points.size(); ++i) {
         const PointAnalysis& p = a.points[i];
         FUZZ_CHECK(shown(p.moment) && shown(p.stress * kMpaPerKgfCm2) && p.stress >= 0, inputs);
@@ -138,8 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Inputs inputs{{"layout", layout}};
     for (std::size_t i = 0; i < f.size(); ++i)
         inputs.emplace_back("field " + std::to_string(i), f[i]);
-    inputs.insert(inputs.end(), {{"R", stress.bendRadius}, {"N", stress.cycles}, {"[σ]c", stress.allowCold},
-                                 {"[σ]h", stress.allowHot}});
+    inputs.insert(
+        inputs.end(),
+        {{"R", stress.bendRadius}, {"N", stress.cycles}, {"[σ]c", stress.allowCold}, {"[σ]h", stress.allowHot}});
 
     const int choice = layout.empty() ? 0 : (static_cast<unsigned char>(layout[0]) - '1' + 3) % 3;
     std::optional<PlaneAnalysis> analysis;
@@ -165,7 +173,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // the sheet is made of successful calculations only
 
     const PlaneAnalysis& a = *analysis;
+    // No cold spring outside 0…1 and no modulus at an ambient beyond the
+    // table (the loop's ambient may lie above its medium): nothing formed.
+    if (a.message == messages::kColdSpringOutOfBounds || a.message == messages::kNoTemperatureData) {
+        FUZZ_CHECK(a.points.empty() && a.reactions.empty(), inputs);
+        FUZZ_CHECK(a.message == messages::kNoTemperatureData || points == 6, inputs);  // only the loop has a k
+        return 0;
+    }
     FUZZ_CHECK(a.points.size() == points, inputs);
+    // The anchors' reactions balance, operating and at installation.
+    for (const AnchorReaction::State state : {AnchorReaction::State::Operating, AnchorReaction::State::Installation}) {
+        long double fx = 0, fy = 0, scale = 0;
+        for (const AnchorReaction& r : a.reactions) {
+            if (r.state != state)
+                continue;
+            fx += r.fx;
+            fy += r.fy;
+            scale = std::fmax(scale, std::fmax(std::fabs(r.fx), std::fabs(r.fy)));
+        }
+        FUZZ_CHECK(std::fabs(fx) <= 1e-9L * scale && std::fabs(fy) <= 1e-9L * scale, inputs);
+    }
     const Reading reading = readStress(stress, strtodReading(f[4]));
     if (a.message == messages::kNumberOutOfRange) {
         // A moment beyond the shown range comes first; a bad field of the

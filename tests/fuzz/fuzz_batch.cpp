@@ -38,14 +38,18 @@ const std::map<std::string, std::set<std::string>>& layoutKeys()
 // The messages a case can end in, besides a problem of its row.
 bool isCaseMessage(const std::string& message)
 {
-    static const std::set<std::string> messages = {
-        "数据有误",         "未有对应温度数据", "数值超出范围",     "长度数据有误",     "管道尺寸有误",
-        "介质温度低于环境温度", "L 数据有误",      "数据有误，重新输入", "Dn 太大，重新输入", "节点个数有误",
-        "节点坐标有误",     "不能计算一条直线", "无相关温度数据"};
+    static const std::set<std::string> messages = {"数据有误",      "未有对应温度数据",   "数值超出范围",
+                                                   "长度数据有误",  "管道尺寸有误",       "介质温度低于环境温度",
+                                                   "L 数据有误",    "数据有误，重新输入", "Dn 太大，重新输入",
+                                                   "节点个数有误",  "节点坐标有误",       "不能计算一条直线",
+                                                   "无相关温度数据"};
     return messages.count(message) > 0 || message == "无法读写临时文件：" + scratchFolder().usable;
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // A text the output repeats as it stands: no control character, at most 80
 // characters (a longer one, or one with a control character, is cut or
@@ -66,8 +70,8 @@ bool repeatedAsItStands(const std::string& text)
 // begins with an apostrophe.
 std::string shownLayout(const std::string& layout, bool csv)
 {
-    const bool formula = !layout.empty() && std::string("=+-@").find(layout[0]) != std::string::npos &&
-                         !grammarAccepts(layout);
+    const bool formula =
+        !layout.empty() && std::string("=+-@").find(layout[0]) != std::string::npos && !grammarAccepts(layout);
     return csv && formula ? "'" + layout : layout;
 }
 
@@ -146,9 +150,11 @@ void checkRow(const OutputRow& row, bool csv, bool jsonInput, const Inputs& inpu
     }
     for (const auto& [key, text] : row.results)
         FUZZ_CHECK(text.empty(), inputs);
-    const std::string place = jsonInput ? "第 " + std::to_string(row.record) + " 项："
-                                        : "第 " + std::to_string(row.line) + " 行（第 " + std::to_string(row.record) +
-                                              " 条记录）：";
+    for (const auto& [key, text] : row.stress)
+        FUZZ_CHECK(text.empty(), inputs);
+    const std::string place =
+        jsonInput ? "第 " + std::to_string(row.record) + " 项："
+                  : "第 " + std::to_string(row.line) + " 行（第 " + std::to_string(row.record) + " 条记录）：";
     FUZZ_CHECK(isCaseMessage(row.message) || startsWith(row.message, place) || startsWith(row.message, "未知材质："),
                inputs);
 }

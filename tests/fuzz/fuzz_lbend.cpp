@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LBendInput in;
     for (std::string* field : {&in.medium, &in.ambient, &in.l1, &in.l2, &in.diameter, &in.wall, &in.material})
         *field = nextField(provider);
-    const Inputs inputs{{"txtjw1", in.medium}, {"txthw1", in.ambient},  {"txtl1", in.l1}, {"txtl2", in.l2},
-                        {"cbowj1", in.diameter}, {"cbobh1", in.wall}, {"cbocz1", in.material}};
+    const Inputs inputs{{"txtjw1", in.medium},   {"txthw1", in.ambient}, {"txtl1", in.l1},       {"txtl2", in.l2},
+                        {"cbowj1", in.diameter}, {"cbobh1", in.wall},    {"cbocz1", in.material}};
 
     const LBendResult r = calculateLBend(in);
     const std::optional<std::string> expected = expectedMessage(in);

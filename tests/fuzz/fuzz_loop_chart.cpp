@@ -62,16 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                &loop.medium, &loop.ambient, &loop.coldSpring})
         *field = nextField(provider);
     loop.option = LoopOption::Chart;
-    const Inputs inputs{{"cbowj", loop.diameter}, {"cbobh", loop.wall},  {"cbocz", loop.material},
-                        {"txtl", loop.l},         {"txtl1", loop.l1},    {"txtb", loop.b},
-                        {"txth", loop.h},         {"txtjw", loop.medium}, {"txthw", loop.ambient},
+    const Inputs inputs{{"cbowj", loop.diameter},  {"cbobh", loop.wall},   {"cbocz", loop.material},
+                        {"txtl", loop.l},          {"txtl1", loop.l1},     {"txtb", loop.b},
+                        {"txth", loop.h},          {"txtjw", loop.medium}, {"txthw", loop.ambient},
                         {"txtlj", loop.coldSpring}};
 
     const ChartInput chart{loop.medium, loop.material, loop.ambient, loop.coldSpring};
     const std::string shown = chartElongationText(chart);
     checkFigure(chart, shown, inputs);
     if (calculateSquareLoop(loop).showChart)
-        FUZZ_CHECK(shown != messages::kChartNoTemperatureData && (shown == messages::kNumberOutOfRange || isShownGeneral(shown)),
+        FUZZ_CHECK(shown != messages::kChartNoTemperatureData &&
+                       (shown == messages::kNumberOutOfRange || isShownGeneral(shown)),
                    inputs);
     return 0;
 }

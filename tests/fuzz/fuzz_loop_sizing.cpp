@@ -1,9 +1,10 @@
 // The square loop sized by the allowable stress range. The fuzz data: the
 // loop screen's texts but H and B (L, L1, cold-spring coefficient, medium,
 // ambient, outside diameter, wall, material), the stress check's bend
-// radius R, cycles N and allowable stresses [σ]c and [σ]h, then the shape
-// ratio B/H. A size found is checked against the screen's own road and its
-// sheet's analysis at that size and one step lower.
+// radius R, cycles N and allowable stresses [σ]c and [σ]h, the shape ratio
+// B/H, then the nominal diameter of the spatial criterion. A size found is
+// checked against the screen's own road and its sheet's analysis at that
+// size and one step lower.
 #include "core/analysis/LayoutAnalysis.h"
 #include "core/analysis/LoopSizing.h"
 #include "core/roads/Messages.h"
@@ -35,14 +36,33 @@ bool positive(const std::string& text)
 // the ratio's and its own.
 const std::set<std::string>& knownMessages()
 {
-    static const std::set<std::string> known{
-        messages::kDataWrong,         messages::kNoTemperatureData,    messages::kLengthWrong,
-        messages::kPipeSizeWrong,     messages::kNumberOutOfRange,     messages::kRatioWrong,
-        messages::kRatioOutOfBounds,  "弯管半径R数据有误",             "弯管半径R必须大于0",
-        "弯管半径R不能小于管道外径的一半", "循环次数N数据有误",         "循环次数N必须大于0",
-        "许用应力[σ]c数据有误",       "许用应力[σ]c必须大于0",         "许用应力[σ]h数据有误",
-        "许用应力[σ]h必须大于0",      "未校核应力",                    messages::kSizingNoRoom,
-        messages::kSizingDoesNotFit,  messages::kSizingBeyondLimit,    messages::kSizingNotFalling};
+    static const std::set<std::string> known{messages::kDataWrong,
+                                             messages::kNoTemperatureData,
+                                             messages::kLengthWrong,
+                                             messages::kPipeSizeWrong,
+                                             messages::kNumberOutOfRange,
+                                             messages::kRatioWrong,
+                                             messages::kRatioOutOfBounds,
+                                             "弯管半径R数据有误",
+                                             "弯管半径R必须大于0",
+                                             "弯管半径R不能小于管道外径的一半",
+                                             "循环次数N数据有误",
+                                             "循环次数N必须大于0",
+                                             "许用应力[σ]c数据有误",
+                                             "许用应力[σ]c必须大于0",
+                                             "许用应力[σ]h数据有误",
+                                             "许用应力[σ]h必须大于0",
+                                             "未校核应力",
+                                             messages::kSizingNoRoom,
+                                             messages::kSizingDoesNotFit,
+                                             messages::kSizingBeyondLimit,
+                                             messages::kSizingNotFalling,
+                                             messages::kColdSpringOutOfBounds,
+                                             "未校核应力：臂长小于弯管所需长度",
+                                             messages::kSizingCriterionDoesNotFit,
+                                             messages::kSizingCriterionBeyondLimit,
+                                             messages::kEnterAgain,
+                                             messages::kNominalDiameterTooLarge};
     return known;
 }
 
@@ -84,8 +104,23 @@ void checkSize(const LoopSizingInput& in, const LoopSizing& s, const Inputs& inp
     FUZZ_CHECK(std::isfinite(s.forces.fx) && std::isfinite(s.crossCheck.legLength) && s.crossCheck.legLength >= 0,
                inputs);
 
-    // One step lower is beyond σA; beside a typed L1 the screen shows it.
-    FUZZ_CHECK(s.lowerStress.has_value() == (s.h > 0.015), inputs);
+    // With a nominal diameter the screen's own check holds at this size.
+    FUZZ_CHECK(s.figure.has_value() == !isBlank(in.nominalDiameter), inputs);
+    if (s.figure) {
+        FUZZ_CHECK(*s.figure <= 20.8, inputs);
+        const SquareLoopResult r =
+            calculateSquareLoop({in.l, formatGeneral(s.l1), formatGeneral(s.b), formatGeneral(s.h), in.coldSpring,
+                                 in.medium, in.ambient, in.diameter, in.wall, in.material, LoopOption::SpatialCheck});
+        FUZZ_CHECK(r.message.empty() && checkCompensation(r.check, *s.nominalDiameter).verdict == "补偿合格", inputs);
+        if (s.governs == LoopSizing::Governs::Criterion) {
+            FUZZ_CHECK(!s.lowerStress && (s.h <= 0.015 || (s.lowerFigure && *s.lowerFigure > 20.8)), inputs);
+            return;
+        }
+    }
+
+    // One step lower is beyond σA, or its legs are too short for its
+    // bends; beside a typed L1 the screen shows it.
+    FUZZ_CHECK(s.lowerStress.has_value() == (s.h > 0.015 && !s.lowerLegsTooShort), inputs);
     if (!s.lowerStress)
         return;
     FUZZ_CHECK(*s.lowerStress > *at->allowable, inputs);
@@ -105,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoopSizingInput in;
     for (std::string* field : {&in.l, &in.l1, &in.coldSpring, &in.medium, &in.ambient, &in.diameter, &in.wall,
                                &in.material, &in.stress.bendRadius, &in.stress.cycles, &in.stress.allowCold,
-                               &in.stress.allowHot, &in.ratio})
+                               &in.stress.allowHot, &in.ratio, &in.nominalDiameter})
         *field = nextField(provider);
     const Inputs inputs{{"L", in.l},
                         {"L1", in.l1},
@@ -119,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         {"N", in.stress.cycles},
                         {"[σ]c", in.stress.allowCold},
                         {"[σ]h", in.stress.allowHot},
-                        {"B/H", in.ratio}};
+                        {"B/H", in.ratio},
+                        {"DN", in.nominalDiameter}};
 
     const LoopSizing s = sizeSquareLoop(in);
     if (s.message.empty()) {

@@ -48,7 +48,8 @@ std::string referenceFixed2(double value)
     hundredths.erase(0, std::min(hundredths.find_first_not_of('0'), hundredths.size()));
     if (hundredths.size() < 3)
         hundredths.insert(0, 3 - hundredths.size(), '0');
-    const std::string text = hundredths.substr(0, hundredths.size() - 2) + "." + hundredths.substr(hundredths.size() - 2);
+    const std::string text =
+        hundredths.substr(0, hundredths.size() - 2) + "." + hundredths.substr(hundredths.size() - 2);
     return negative && text != "0.00" ? "-" + text : text;
 }
 

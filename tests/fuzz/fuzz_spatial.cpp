@@ -71,7 +71,7 @@ std::string scratchPathFor(const std::string& where)
 
 std::string fileText(const std::string& path)
 {
-    std::ifstream in(fs::u8path(path), std::ios::binary);
+    std::ifstream in(fs::path(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -142,8 +142,8 @@ void checkPanel(const SpatialInput& in, const SpatialResult& r, const Inputs& in
     const bool adequate = r.sign == "≤";
     FUZZ_CHECK(adequate || r.sign == ">", inputs);
     if (adequate)
-        FUZZ_CHECK(r.verdict.text == "补偿合格" && r.verdict.colour == kDarkGreen &&
-                       r.remark == "推力未算" && !r.remarkColour,
+        FUZZ_CHECK(r.verdict.text == "补偿合格" && r.verdict.colour == kDarkGreen && r.remark == "推力未算" &&
+                       !r.remarkColour,
                    inputs);
     else
         FUZZ_CHECK(r.verdict.text == "自然补偿" && r.verdict.colour == kRed && r.remark == "不合格 " &&
@@ -181,14 +181,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         {"txtxs", in.coordinates}};
 
     std::error_code ignored;
-    fs::remove(fs::u8path(scratch.usable), ignored);
+    fs::remove(fs::path(scratch.usable), ignored);
     const SpatialResult r = calculateSpatial(in);
     bool writes = false;
     const std::optional<std::string> expected = expectedMessage(in, writes);
     if (expected)
         FUZZ_CHECK(r.message == *expected, inputs);
     const bool written = in.scratchPath == scratch.usable && writes;
-    FUZZ_CHECK(fs::exists(fs::u8path(scratch.usable)) == written, inputs);
+    FUZZ_CHECK(fs::exists(fs::path(scratch.usable)) == written, inputs);
     // What stands at a path that cannot serve is left as it was.
     FUZZ_CHECK(fs::is_directory(scratch.folder) && fs::is_fifo(scratch.pipe), inputs);
     if (written)

@@ -75,8 +75,7 @@ long double criterionOf(const SquareLoopInput& in, double nominalDiameter)
 
 // The nominal-diameter box, answer by answer, until one is accepted; then
 // the verdict and the note against R.
-void checkDialogue(FuzzedDataProvider& provider, const SquareLoopInput& in, const SquareLoopResult& r,
-                   Inputs& inputs)
+void checkDialogue(FuzzedDataProvider& provider, const SquareLoopInput& in, const SquareLoopResult& r, Inputs& inputs)
 {
     const double outsideDiameter = strtodReading(in.diameter);
     FUZZ_CHECK(r.outsideDiameter == outsideDiameter, inputs);
@@ -121,13 +120,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider provider(data, size);
     SquareLoopInput in;
-    for (std::string* field : {&in.diameter, &in.wall, &in.material, &in.l, &in.l1, &in.b, &in.h, &in.medium,
-                               &in.ambient, &in.coldSpring})
+    for (std::string* field :
+         {&in.diameter, &in.wall, &in.material, &in.l, &in.l1, &in.b, &in.h, &in.medium, &in.ambient, &in.coldSpring})
         *field = nextField(provider);
     const std::string optionField = nextField(provider);
     in.option = optionOf(optionField);
-    Inputs inputs{{"cbowj", in.diameter}, {"cbobh", in.wall},  {"cbocz", in.material}, {"txtl", in.l},
-                  {"txtl1", in.l1},       {"txtb", in.b},      {"txth", in.h},         {"txtjw", in.medium},
+    Inputs inputs{{"cbowj", in.diameter}, {"cbobh", in.wall},       {"cbocz", in.material}, {"txtl", in.l},
+                  {"txtl1", in.l1},       {"txtb", in.b},           {"txth", in.h},         {"txtjw", in.medium},
                   {"txthw", in.ambient},  {"txtlj", in.coldSpring}, {"option", optionField}};
 
     const SquareLoopResult r = calculateSquareLoop(in);

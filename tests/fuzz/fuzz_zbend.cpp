@@ -70,9 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZBendInput in;
     for (std::string* field : {&in.l1, &in.l2, &in.l3, &in.diameter, &in.wall, &in.material, &in.medium, &in.ambient})
         *field = nextField(provider);
-    const Inputs inputs{{"txtl1", in.l1},       {"txtl2", in.l2},       {"txtl3", in.l3},
-                        {"cbowj2", in.diameter}, {"cbobh2", in.wall},    {"cbocz2", in.material},
-                        {"txtjw", in.medium},    {"txthw", in.ambient}};
+    const Inputs inputs{{"txtl1", in.l1},    {"txtl2", in.l2},        {"txtl3", in.l3},     {"cbowj2", in.diameter},
+                        {"cbobh2", in.wall}, {"cbocz2", in.material}, {"txtjw", in.medium}, {"txthw", in.ambient}};
 
     const ZBendResult r = calculateZBend(in);
     const std::optional<std::string> expected = expectedMessage(in);

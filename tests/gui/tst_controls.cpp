@@ -1,12 +1,12 @@
 // What every calculator screen shares: pasting, the editable lists, keys on
 // buttons, message and input boxes, the accessible names of the lists and
 // result labels that never show a cut figure.
+#include "app/Navigator.h"
+#include "core/roads/LBendRoad.h"
 #include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/Frmkb.h"
 #include "screens/form2.h"
-#include "app/Navigator.h"
-#include "core/roads/LBendRoad.h"
 #include "shell/Fonts.h"
 #include "shell/ResultLabel.h"
 #include "support/ModalCatcher.h"
@@ -17,22 +17,22 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QMenu>
+#include <QGlyphRun>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
+#include <QStyleFactory>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <QTextCursor>
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -250,8 +250,10 @@ private slots:
         QTest::addColumn<Screen>("screen");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("key");
-        const QList<QPair<const char*, Screen>> screens = {
-            {"form2", Screen::SquareLoop}, {"Form3", Screen::LBend}, {"Form4", Screen::ZBend}, {"Frmkb", Screen::Spatial}};
+        const QList<QPair<const char*, Screen>> screens = {{"form2", Screen::SquareLoop},
+                                                           {"Form3", Screen::LBend},
+                                                           {"Form4", Screen::ZBend},
+                                                           {"Frmkb", Screen::Spatial}};
         for (const auto& [name, screen] : screens)
             for (const QString& caption : {QStringLiteral("计算"), QStringLiteral("返回")})
                 for (const auto& [keyName, key] : QList<QPair<const char*, int>>{
@@ -310,7 +312,8 @@ private slots:
         QTest::newRow("form2") << Screen::SquareLoop << pipe;
         QTest::newRow("Form3") << Screen::LBend << pipe;
         QTest::newRow("Form4") << Screen::ZBend << pipe;
-        QTest::newRow("Frmkb") << Screen::Spatial << QStringList{QStringLiteral("公称直径"), QStringLiteral("管道材质")};
+        QTest::newRow("Frmkb") << Screen::Spatial
+                               << QStringList{QStringLiteral("公称直径"), QStringLiteral("管道材质")};
     }
 
     void listsAreNamedByTheirCaptions()
@@ -342,7 +345,8 @@ private slots:
                                           QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
         for (const QFont& font : {songti(10.5), songti(12), kaiti(12), xingkai(21.75), lishu(15.75)})
             for (const QString& latin : {QStringLiteral("l2max= "), QStringLiteral("welcome"), QStringLiteral("O0")})
-                QVERIFY2(legibleLatin.contains(facesOf(font, latin).value(0)), qPrintable(facesOf(font, latin).join(',')));
+                QVERIFY2(legibleLatin.contains(facesOf(font, latin).value(0)),
+                         qPrintable(facesOf(font, latin).join(',')));
         const QString song = QStringLiteral("AR PL UMing CN");
         const QString kai = QStringLiteral("AR PL UKai CN");
         QCOMPARE(facesOf(songti(12), QStringLiteral("管道外径")), QStringList{song});
@@ -362,16 +366,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("whole");
         const QString huge = QStringLiteral("4135536936418620") + QString(47, QLatin1Char('0')) + QStringLiteral(".00");
-        QTest::newRow("spatial R") << Screen::Spatial << "lbljg1" << "-121987921992432.00" << true;
+        QTest::newRow("spatial R") << Screen::Spatial << "lbljg1"
+                                   << "-121987921992432.00" << true;
         QTest::newRow("spatial R beyond all sizes") << Screen::Spatial << "lbljg1" << huge << false;
-        QTest::newRow("Z-bend Fx") << Screen::ZBend << "lbljgx" << "-1234567890.12" << true;
-        QTest::newRow("Z-bend Fy") << Screen::ZBend << "lbljgy" << "123456789012.34" << true;
-        QTest::newRow("Z-bend l2max") << Screen::ZBend << "lbljgduanbi" << "1234567.89" << true;
-        QTest::newRow("L-bend Fx") << Screen::LBend << "lbljgx" << "-1234567890123.45" << true;
+        QTest::newRow("Z-bend Fx") << Screen::ZBend << "lbljgx"
+                                   << "-1234567890.12" << true;
+        QTest::newRow("Z-bend Fy") << Screen::ZBend << "lbljgy"
+                                   << "123456789012.34" << true;
+        QTest::newRow("Z-bend l2max") << Screen::ZBend << "lbljgduanbi"
+                                      << "1234567.89" << true;
+        QTest::newRow("L-bend Fx") << Screen::LBend << "lbljgx"
+                                   << "-1234567890123.45" << true;
         QTest::newRow("L-bend Fy of 4.1e62") << Screen::LBend << "lbljgy" << huge << false;
-        QTest::newRow("L-bend short arm") << Screen::LBend << "lbldb" << "12345678901.23" << true;
-        QTest::newRow("loop Fx") << Screen::SquareLoop << "lbljg" << "-1.23456789012345E+20" << true;
-        QTest::newRow("loop note") << Screen::SquareLoop << "lblmy" << "123456789012.35>20.8" << true;
+        QTest::newRow("L-bend short arm") << Screen::LBend << "lbldb"
+                                          << "12345678901.23" << true;
+        QTest::newRow("loop Fx") << Screen::SquareLoop << "lbljg"
+                                 << "-1.23456789012345E+20" << true;
+        QTest::newRow("loop note") << Screen::SquareLoop << "lblmy"
+                                   << "123456789012.35>20.8" << true;
     }
 
     void resultsAreNeverCut()

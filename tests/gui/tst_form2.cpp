@@ -1,6 +1,6 @@
+#include "app/Navigator.h"
 #include "screens/form2.h"
 #include "screens/frmtb.h"
-#include "app/Navigator.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
 #include "support/Windows.h"
@@ -76,9 +76,8 @@ private slots:
     void focusOrderFollowsTheInputs()
     {
         form2* f = open();
-        const QList<QWidget*> order = {f->cbowj, f->cbobh,    f->cbocz,    f->txtl,  f->txtl1,
-                                       f->txtb,  f->txth,     f->txtjw,    f->txthw, f->Command1,
-                                       f->Command2, f->txtlj, f->Option1};
+        const QList<QWidget*> order = {f->cbowj, f->cbobh, f->cbocz,    f->txtl,     f->txtl1, f->txtb,   f->txth,
+                                       f->txtjw, f->txthw, f->Command1, f->Command2, f->txtlj, f->Option1};
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus == f->cbowj || focus->parentWidget() == f->cbowj);
         checkTabOrder(order);
@@ -138,10 +137,10 @@ private slots:
         probe.stop();
 
         QCOMPARE(whileAsking, (QStringList{QStringLiteral("60.1904916072227"), QStringLiteral(" ")}));
-        QCOMPARE(catcher.texts(), (QStringList{QStringLiteral("管道公称直径"), QStringLiteral("数据有误，重新输入"),
-                                               QStringLiteral("数据有误，重新输入"),
-                                               QStringLiteral("数据有误，重新输入"),
-                                               QStringLiteral("Dn 太大，重新输入")}));
+        QCOMPARE(catcher.texts(),
+                 (QStringList{QStringLiteral("管道公称直径"), QStringLiteral("数据有误，重新输入"),
+                              QStringLiteral("数据有误，重新输入"), QStringLiteral("数据有误，重新输入"),
+                              QStringLiteral("Dn 太大，重新输入")}));
         for (const ModalCatcher::Seen& seen : catcher.seen) {
             QCOMPARE(seen.kind, QStringLiteral("input"));
             QCOMPARE(seen.title, QStringLiteral("Dn"));
@@ -202,8 +201,7 @@ private slots:
         QTest::addColumn<QPoint>("chart");
         QTest::addColumn<QPoint>("moved");
         QTest::newRow("right") << QRect(0, 0, 542, 554) << QSize(400, 620) << QPoint(542, 0) << QPoint(0, 0);
-        QTest::newRow("left") << QRect(500, 100, 542, 554) << QSize(400, 620) << QPoint(100, 100)
-                              << QPoint(500, 100);
+        QTest::newRow("left") << QRect(500, 100, 542, 554) << QSize(400, 620) << QPoint(100, 100) << QPoint(500, 100);
         QTest::newRow("room for both once moved")
             << QRect(200, 100, 542, 554) << QSize(400, 620) << QPoint(624, 100) << QPoint(82, 100);
     }

@@ -1,5 +1,5 @@
-#include "screens/Form3.h"
 #include "app/Navigator.h"
+#include "screens/Form3.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
 
@@ -42,7 +42,7 @@ private slots:
     void focusOrderFollowsTheInputs()
     {
         Form3* f = open();
-        const QList<QWidget*> order = {f->txtjw1, f->txthw1, f->txtl1,  f->txtl2,   f->cbowj1,
+        const QList<QWidget*> order = {f->txtjw1, f->txthw1, f->txtl1,    f->txtl2,   f->cbowj1,
                                        f->cbobh1, f->cbocz1, f->Command1, f->Command2};
         checkTabOrder(order);
         f->close();

@@ -1,14 +1,14 @@
-#include "screens/Form4.h"
 #include "app/Navigator.h"
+#include "screens/Form4.h"
 #include "shell/Fonts.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
 
+#include "shell/DiagramView.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include "shell/DiagramView.h"
 #include <QtTest>
 
 using namespace natcomp;

@@ -1,5 +1,5 @@
-#include "screens/Frmkb.h"
 #include "app/Navigator.h"
+#include "screens/Frmkb.h"
 #include "shell/DiagramView.h"
 #include "support/ModalCatcher.h"
 #include "support/ScreenTesting.h"
@@ -209,7 +209,8 @@ private slots:
         QCOMPARE(f->txtxs->document()->blockCount(), 2 + 2000);
         QCOMPARE(f->txtxs->document()->findBlockByNumber(1).text(), QStringLiteral("12.5,0,0,"));
         QCOMPARE(f->txtxs->document()->findBlockByNumber(2).text(), QStringLiteral("0,-3.75,0,"));
-        QCOMPARE(f->txtxs->toPlainText().remove(QLatin1Char('\n')), QString(pasted + QStringLiteral("7")).remove(QLatin1Char('\n')));
+        QCOMPARE(f->txtxs->toPlainText().remove(QLatin1Char('\n')),
+                 QString(pasted + QStringLiteral("7")).remove(QLatin1Char('\n')));
 
         typeInto(f->txtjw, "200");
         typeInto(f->txtjs, "2002");

@@ -1,8 +1,8 @@
-#include "screens/Form3.h"
-#include "screens/form2.h"
 #include "app/Form1.h"
 #include "app/Navigator.h"
 #include "app/frmSplash.h"
+#include "screens/Form3.h"
+#include "screens/form2.h"
 #include "support/ScreenTesting.h"
 #include "support/Windows.h"
 
@@ -248,7 +248,8 @@ private slots:
         QStringList expected = {"key", "confirm", "back"};
         if (!fromTheMenu)
             expected << "confirm";
-        expected << "close box" << "ended";
+        expected << "close box"
+                 << "ended";
         QCOMPARE(steps, expected);
         QCOMPARE(openWindows(), 0);
     }

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -24,9 +25,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -120,7 +123,7 @@ private slots:
         const QString text = sheetCopy(sheet());
         for (const QLabel* label : {f->lbljgx, f->lbljgy, f->lbldb, f->lbljg3})
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
-        for (const char* figure : {"26.49 Kgf", "-13.12 Kgf", "61.17", "-44.80", "33.89", "32.71", "未校核应力"})
+        for (const char* figure : {"26.49 Kgf", "-13.12 Kgf", "61.17", "-46.12", "33.89", "32.71", "未校核应力"})
             QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
 
         // A later failure keeps the sheet of the last success on offer.
@@ -173,28 +176,39 @@ private slots:
         commitText(s->txtProject, QStringLiteral("热力管网改造"));
         typeInto(s->txtLine, "HW-101");
         commitText(s->txtAuthor, QStringLiteral("张工"));
+        commitText(s->txtChecker, QStringLiteral("李工"));
+        typeInto(s->txtRevision, "B");
         typeInto(s->txtAllowCold, "125");
         typeInto(s->txtAllowHot, "118");
-        QVERIFY(sheetCopy(s).contains(QStringLiteral("热力管网改造")));
-        s->resize(700, 640);
+        commitText(s->txtAllowSource, QStringLiteral("GB/T 20801.2 表 A.1"));
+        const QString text = sheetCopy(s);
+        for (const char* typed : {"热力管网改造", "HW-101", "张工", "李工", "版次\tB", "取值依据：GB/T 20801.2 表 A.1"})
+            QVERIFY2(text.contains(QString::fromUtf8(typed)), typed);
+        s->resize(500, 420);
         s->close();
         deleteScreens();
 
-        calculatedLBend()->sheetAction()->trigger();
+        // The project, the designer and the allowables with their source are
+        // kept; a line number, the checker and the revision belong to one
+        // sheet. Its size is kept where the screen has room for it.
+        Form3* f = calculatedLBend();
+        f->move(0, 0);
+        f->sheetAction()->trigger();
         s = sheet();
         QCOMPARE(s->txtProject->text(), QStringLiteral("热力管网改造"));
-        QCOMPARE(s->txtLine->text(), QStringLiteral("HW-101"));
+        QCOMPARE(s->txtLine->text(), QString());
         QCOMPARE(s->txtAuthor->text(), QStringLiteral("张工"));
+        QCOMPARE(s->txtChecker->text(), QString());
+        QCOMPARE(s->txtRevision->text(), QString());
         QCOMPARE(s->txtAllowCold->text(), QStringLiteral("125"));  // Q235-A at 20 °C
         QCOMPARE(s->txtAllowHot->text(), QStringLiteral("118"));   // Q235-A at 100 °C
-        QCOMPARE(s->size(), QSize(700, 640));
+        QCOMPARE(s->txtAllowSource->text(), QStringLiteral("GB/T 20801.2 表 A.1"));
+        QCOMPARE(s->size(), QSize(500, 420));
         QVERIFY(sheetCopy(s).contains(QStringLiteral("应力合格")));
 
         // Another medium temperature has no allowable of its own yet.
-        auto* f = qobject_cast<Form3*>(navigator.find(Screen::LBend));
         typeInto(f->txtjw1, "150");
         QTest::keyClick(f->txtjw1, Qt::Key_Return);
-        f->sheetAction()->trigger();
         QCOMPARE(s->txtAllowCold->text(), QStringLiteral("125"));
         QCOMPARE(s->txtAllowHot->text(), QString());
         QVERIFY(sheetCopy(s).contains(QStringLiteral("未校核应力")));
@@ -281,9 +295,9 @@ private slots:
         QCOMPARE(s->txtProject->text(), QStringLiteral("旧工程"));
         QCOMPARE(s->txtAllowCold->text(), QStringLiteral("137"));
         QCOMPARE(s->lblStatus->text(), QString());
-        typeInto(s->txtLine, "HW-7");
+        commitText(s->txtAuthor, QStringLiteral("张工"));
         const QSettings kept(own, QSettings::IniFormat);
-        QCOMPARE(kept.value(QStringLiteral("sheet/line")).toString(), QStringLiteral("HW-7"));
+        QCOMPARE(kept.value(QStringLiteral("sheet/author")).toString(), QStringLiteral("张工"));
         QCOMPARE(kept.value(QStringLiteral("sheet/project")).toString(), QStringLiteral("旧工程"));
     }
 
@@ -392,8 +406,8 @@ private slots:
 
         typeInto(s->txtAllowCold, "125");
         typeInto(s->txtAllowHot, "125");
-        QCOMPARE(s->lblSizing->text(), QStringLiteral("H = 1.53 m，B = 0.765 m：σ = 187.13 MPa（C2），σ/σA = 99.8 %"));
-        QVERIFY(sheetCopy(s).contains(QStringLiteral("补偿器高 H\t1.53\tm")));
+        QCOMPARE(s->lblSizing->text(), QStringLiteral("H = 1.56 m，B = 0.78 m：σ = 185.51 MPa（C2），σ/σA = 98.9 %"));
+        QVERIFY(sheetCopy(s).contains(QStringLiteral("补偿器高 H\t1.56\tm")));
         QVERIFY(s->cmdCopyBack->isEnabled());
 
         // A ratio out of bounds is told beside it and leaves nothing to copy.
@@ -404,15 +418,17 @@ private slots:
         typeInto(s->txtRatio, "");
 
         QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
-        QCOMPARE(loop->txth->text(), QStringLiteral("1.53"));
-        QCOMPARE(loop->txtb->text(), QStringLiteral("0.765"));
+        QCOMPARE(loop->txth->text(), QStringLiteral("1.56"));
+        QCOMPARE(loop->txtb->text(), QStringLiteral("0.78"));
         QCOMPARE(loop->txtl1->text(), QStringLiteral("5"));
         QTRY_VERIFY(loop->isActiveWindow());
+        QVERIFY(s->stale());  // the screen's inputs are no longer the sheet's
 
+        // The screen's calculation at that size: the sheet follows it.
         QTest::mouseClick(loop->Command1, Qt::LeftButton);
-        QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
+        QVERIFY(!s->stale());
         const QString text = sheetCopy(s);
-        QVERIFY(text.contains(QStringLiteral("187.13")));
+        QVERIFY(text.contains(QStringLiteral("185.51")));
         QVERIFY(text.contains(QStringLiteral("应力合格")));
         QVERIFY(text.contains(QStringLiteral("推力 Fx\t%1\tKgf").arg(loop->lbljg->text())));
 
@@ -422,12 +438,12 @@ private slots:
         s->activateWindow();
         QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);  // disabled: nothing happens
 
-        // Reopened, it takes it again.
+        // A loop screen opened later did not make the sheet: it takes nothing.
         loop = openScreen<form2>(navigator, Screen::SquareLoop);
-        QVERIFY(s->cmdCopyBack->isEnabled());
+        QVERIFY(!s->cmdCopyBack->isEnabled());
         QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
-        QCOMPARE(loop->txth->text(), QStringLiteral("1.53"));
-        QCOMPARE(loop->txtb->text(), QStringLiteral("0.765"));
+        QCOMPARE(loop->txth->text(), QString());
+        QCOMPARE(loop->txtb->text(), QString());
 
         // Another layout's sheet has no sizing.
         calculatedLBend()->sheetAction()->trigger();
@@ -435,6 +451,144 @@ private slots:
     }
 
     void linkOfTheLBendCoversNothing() { checkLinkCoversNothing(openScreen<Form3>(navigator, Screen::LBend)); }
+
+    // A loop checked by the spatial criterion is sized to meet it too; the
+    // size copied back passes the screen's own check.
+    void sizingMeetsTheScreensCriterionWithItsNominalDiameter()
+    {
+        auto* loop = typedLoop();
+        loop->Option2->click();
+        {
+            ModalCatcher catcher;
+            catcher.queueInput(QStringLiteral("108"));
+            QTest::mouseClick(loop->Command1, Qt::LeftButton);
+        }
+        QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
+        SheetWindow* s = sheet();
+        typeInto(s->txtAllowCold, "125");
+        typeInto(s->txtAllowHot, "125");
+        QVERIFY(s->lblSizing->text().startsWith(QStringLiteral("H = 1.6 m，B = 0.8 m")));
+        QVERIFY(s->lblSizing->text().contains(QStringLiteral("R = ")));
+        QVERIFY(sheetCopy(s).contains(QStringLiteral("控制条件\t补偿判据 R ≤ 20.8")));
+
+        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
+        {
+            ModalCatcher catcher;
+            catcher.queueInput(QStringLiteral("108"));
+            QTest::mouseClick(loop->Command1, Qt::LeftButton);
+        }
+        QCOMPARE(loop->lblew->text(), QStringLiteral("补偿合格"));
+        QVERIFY(!s->stale());
+    }
+
+    // An open sheet follows every calculation of its screen; while the
+    // screen's inputs differ from the sheet's, it hands nothing on.
+    void followsItsScreenAndBlocksExportWhileStale()
+    {
+        Form3* f = calculatedLBend();
+        f->sheetAction()->trigger();
+        SheetWindow* s = sheet();
+        QVERIFY(!s->stale());
+        QVERIFY(!s->lblStale->isVisible());
+        QVERIFY(s->cmdPdf->isEnabled());
+
+        typeInto(f->txtl1, "5");
+        QVERIFY(s->stale());
+        QVERIFY(s->lblStale->isVisible());
+        QCOMPARE(s->lblStale->text(), QStringLiteral("计算已改变，请重新计算"));
+        for (QPushButton* button : {s->cmdPdf, s->cmdPrint, s->cmdCopy})
+            QVERIFY(!button->isEnabled());
+        QVERIFY(!s->exportAction->isEnabled());
+        QVERIFY(sheetCopy(s).contains(QStringLiteral("L1\t4\tm")));  // still the calculation it shows
+
+        // Typed back as it was, the sheet is the screen's again.
+        typeInto(f->txtl1, "4");
+        QTRY_VERIFY(!s->stale());
+        QVERIFY(s->cmdPdf->isEnabled());
+        typeInto(f->cbowj1, "114");  // a list's text counts as well
+        QVERIFY(s->stale());
+        typeInto(f->cbowj1, "108");
+        QTRY_VERIFY(!s->stale());
+
+        // A failed calculation leaves it stale; a successful one is followed.
+        typeInto(f->txtl1, "abc");
+        {
+            ModalCatcher catcher;
+            QTest::keyClick(f->txtl1, Qt::Key_Return);
+            QCOMPARE(catcher.texts(), QStringList{QStringLiteral("数据有误")});
+        }
+        QTRY_VERIFY(s->stale());
+        typeInto(f->txtl1, "5");
+        QTest::keyClick(f->txtl1, Qt::Key_Return);
+        QVERIFY(!s->stale());
+        QVERIFY(s->cmdPdf->isEnabled());
+        QVERIFY(sheetCopy(s).contains(QStringLiteral("L1\t5\tm")));
+        QVERIFY(sheetCopy(s).contains(f->lbljgx->text()));
+
+        // Another calculator's edits leave it alone.
+        auto* z = openScreen<Form4>(navigator, Screen::ZBend);
+        typeInto(z->txtl1, "4");
+        QVERIFY(!s->stale());
+    }
+
+    void escapeClosesAndCtrlSExportsWhereTheLastFileWent()
+    {
+        calculatedLBend()->sheetAction()->trigger();
+        SheetWindow* s = sheet();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QTemporaryDir folder;
+        QVERIFY(s->exportTo(folder.filePath(QStringLiteral("first.pdf"))));
+        QCOMPARE(s->lblStatus->text(),
+                 QStringLiteral("已导出：") + QDir::toNativeSeparators(folder.filePath(QStringLiteral("first.pdf"))));
+
+        // Ctrl+S: the dialog opens in that folder; the file chosen is written.
+        QString openedIn;
+        QTimer::singleShot(0, s, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) {
+                    openedIn = dialog->directory().absolutePath();
+                    dialog->selectFile(folder.filePath(QStringLiteral("second.pdf")));
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+            }
+        });
+        QTest::keyClick(s->txtDate, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(openedIn, QDir(folder.path()).absolutePath());
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("second.pdf"))));
+        QVERIFY(s->lblStatus->text().endsWith(QStringLiteral("second.pdf")));
+
+        QTest::keyClick(s->txtDate, Qt::Key_Escape);
+        QTRY_VERIFY(!sheet());
+    }
+
+    // Wholly inside the screen with its buttons, beside its calculator or
+    // at least beside the calculator's results.
+    void opensInsideTheScreenLeavingTheResultsInView()
+    {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const QPoint& at : {QPoint(0, 0), room.topRight() - QPoint(500, 0), QPoint(150, 20)}) {
+            Form3* f = calculatedLBend();
+            f->move(at);
+            f->sheetAction()->trigger();
+            SheetWindow* s = sheet();
+            QVERIFY(QTest::qWaitForWindowExposed(s));
+            const QRect placed = s->frameGeometry();
+            QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                           .arg(placed.x())
+                                                           .arg(placed.y())
+                                                           .arg(placed.width())
+                                                           .arg(placed.height())));
+            const QRect results(f->mapToGlobal(f->resultsArea().topLeft()), f->resultsArea().size());
+            QVERIFY(!placed.intersects(results));
+            for (QPushButton* button : {s->cmdPdf, s->cmdPrint, s->cmdCopy}) {
+                const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+                QVERIFY(room.contains(shown));
+                QVERIFY(button->isVisible());
+            }
+            s->close();
+            deleteScreens();
+        }
+    }
 };
 
 NATCOMP_SCREEN_TEST_MAIN(SheetWindowTest)

@@ -75,8 +75,7 @@ private slots:
 
         for (QLabel* label : s->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width()
-                         && metrics.height() <= label->height(),
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width() && metrics.height() <= label->height(),
                      qPrintable(label->text()));
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         }

@@ -1,13 +1,18 @@
 #include "sheet/CalculationSheet.h"
+#include "sheet/LayoutDrawing.h"
 #include "sheet/SheetOutput.h"
 #include "sheet/SheetPages.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace natcomp;
 
@@ -31,6 +36,30 @@ Calculation squareLoop()
     const SquareLoopInput input{"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", LoopOption::SpatialCheck};
     const SquareLoopResult result = calculateSquareLoop(input);
     return SquareLoopCalculation{input, result, 100.0, checkCompensation(result.check, 100)};
+}
+
+Calculation loopOf(const char* l, const char* l1, const char* b, const char* h)
+{
+    const SquareLoopInput input{l, l1, b, h, "1", "100", "20", "108", "4", "Q235-A", LoopOption::NotChecked};
+    return SquareLoopCalculation{input, calculateSquareLoop(input), {}, {}};
+}
+
+Calculation lBendOf(const char* l1, const char* l2)
+{
+    const LBendInput input{"100", "20", l1, l2, "108", "4", "Q235-A"};
+    return LBendCalculation{input, calculateLBend(input)};
+}
+
+Calculation zBendOf(const char* l1, const char* l2, const char* l3)
+{
+    const ZBendInput input{l1, l2, l3, "108", "4", "Q235-A", "100", "20"};
+    return ZBendCalculation{input, calculateZBend(input)};
+}
+
+Calculation spatialOf(const char* count, const char* coordinates, const QString& scratch)
+{
+    const SpatialInput input{"200", "20", "100", "Q235-A", count, coordinates, scratch.toStdString()};
+    return SpatialCalculation{input, calculateSpatial(input)};
 }
 
 const SheetHeader kHeader{QStringLiteral("热力管网改造"), QStringLiteral("HW-101"), QStringLiteral("张工"),
@@ -60,14 +89,14 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::addColumn<QStringList>("figures");
         // The screen's labels, the moments, W, σA and the verdicts.
-        QTest::newRow("L-bend") << 0
-                                << QStringList{"26.49Kgf", "-13.12Kgf", "1.60", "合格", "61.17", "-44.80", "33.89",
-                                               "32.71", "187.50", "应力合格", "工程名称", "热力管网改造", "HW-101",
-                                               "张工", "2026-03-01", "12.2", "1.999", "176.6396"};
-        QTest::newRow("Z-bend") << 1 << QStringList{"46.65Kgf", "21.19Kgf", "0.83m", "自然补偿：", "0.7692308",
-                                                    "713.9998", "应力合格"};
-        QTest::newRow("square loop") << 2 << QStringList{"60.1904916072227Kgf", "补偿合格", "(注意：有限位支架)",
-                                                         "利用空间补偿校核补偿", "11.45", "应力合格"};
+        QTest::newRow("L-bend") << 0 << QStringList{"26.49Kgf", "-13.12Kgf",    "1.60",    "合格",   "61.17",
+                                                    "-46.12",   "33.89",        "32.71",   "187.50", "应力合格",
+                                                    "工程名称", "热力管网改造", "HW-101",  "张工",   "2026-03-01",
+                                                    "12.2",     "1.999",        "176.6396"};
+        QTest::newRow("Z-bend") << 1 << QStringList{"46.65Kgf",  "21.19Kgf", "0.83m",   "自然补偿：",
+                                                    "0.7692308", "713.9998", "应力合格"};
+        QTest::newRow("square loop") << 2 << QStringList{"60.1904916072227Kgf",  "补偿合格", "(注意：有限位支架)",
+                                                         "利用空间补偿校核补偿", "11.45",    "应力合格"};
     }
 
     void exportedPdfHoldsTheFiguresAsText()
@@ -95,7 +124,7 @@ private slots:
     void textCopyCarriesTheSameFigures()
     {
         const QString text = sheetText(makeSheet(lBend(), {}, kHeader));
-        for (const char* figure : {"26.49 Kgf", "61.17", "-44.80", "33.89", "32.71", "未校核应力", "A (0, 4)"})
+        for (const char* figure : {"26.49 Kgf", "61.17", "-46.12", "33.89", "32.71", "未校核应力", "A (0, 4)"})
             QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
         QVERIFY(text.contains(QStringLiteral("弯头柔性未计入推力")));
     }
@@ -106,6 +135,150 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("应力校核未进行：弯管半径R不能小于管道外径的一半")));
         QVERIFY(!text.contains(QStringLiteral("应力合格")));
         QVERIFY(text.contains(QStringLiteral("61.17")));  // the moments stand
+    }
+
+    void noTextOfADrawingCoversAnother_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("L-bend 4/6") << 0;
+        QTest::newRow("L-bend 20/20") << 1;
+        QTest::newRow("L-bend 0.3/40") << 2;
+        QTest::newRow("Z-bend 4/3/6") << 3;
+        QTest::newRow("Z-bend 1/3/1") << 4;
+        QTest::newRow("loop between guides") << 5;
+        QTest::newRow("0.05 m loop between guides") << 6;
+        QTest::newRow("0.05 m loop between anchors") << 7;
+        QTest::newRow("wide flat loop") << 8;
+        QTest::newRow("spatial run") << 9;
+        QTest::newRow("long spatial run") << 10;
+    }
+
+    // The texts' rectangles, as the drawing placed them, meet neither one
+    // another nor the scale bar or a dimension line.
+    void noTextOfADrawingCoversAnother()
+    {
+        QFETCH(int, layout);
+        QTemporaryDir folder;
+        const QString scratch = folder.filePath(QStringLiteral("my.txt"));
+        std::string longRun;
+        for (int i = 0; i < 60; ++i)
+            longRun += i % 2 ? "0,1.5,0\n" : "2,0,0.5\n";
+        const QList<Calculation> calculations{
+            lBend(),
+            lBendOf("20", "20"),
+            lBendOf("0.3", "40"),
+            zBend(),
+            zBendOf("1", "3", "1"),
+            squareLoop(),
+            loopOf("20", "5", "0.05", "0.05"),
+            loopOf("10.05", "5", "0.05", "0.05"),
+            loopOf("40", "2", "30", "0.5"),
+            spatialOf("6", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", scratch),
+            spatialOf("60", longRun.c_str(), scratch),
+        };
+        const SheetContent sheet = makeSheet(calculations[layout], {"", "", "125", "125"}, kHeader);
+        QImage image(560, 340, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawingMarks marks;
+        drawLayout(painter, QRectF(10, 10, 540, 320), sheet.picture, &marks);
+        painter.end();
+        if (!qEnvironmentVariableIsEmpty("NATCOMP_DRAWINGS"))
+            image.save(QStringLiteral("%1/drawing-%2.png").arg(qEnvironmentVariable("NATCOMP_DRAWINGS")).arg(layout));
+        QVERIFY(marks.texts.size() >= 4);
+        for (int i = 0; i < marks.texts.size(); ++i) {
+            for (int j = i + 1; j < marks.texts.size(); ++j)
+                QVERIFY2(!marks.texts[i].intersects(marks.texts[j]),
+                         qPrintable(QStringLiteral("texts %1 and %2").arg(i).arg(j)));
+            for (const QRectF& clear : marks.keepClear)
+                QVERIFY2(!marks.texts[i].intersects(clear), qPrintable(QStringLiteral("text %1").arg(i)));
+        }
+    }
+
+    // Each drawing as its screen's picture has it: the L-bend's first leg
+    // runs down from its corner to A; the spatial run's x to the right.
+    void drawingsFaceAsTheirScreens()
+    {
+        QTemporaryDir folder;
+        const auto marksOf = [](const Calculation& calculation) {
+            const SheetContent sheet = makeSheet(calculation, {}, kHeader);
+            QImage image(560, 340, QImage::Format_ARGB32);
+            QPainter painter(&image);
+            DrawingMarks marks;
+            drawLayout(painter, QRectF(10, 10, 540, 320), sheet.picture, &marks);
+            return marks;
+        };
+        const auto centreOf = [](const DrawingMarks& marks, const QString& word) {
+            const qsizetype at = marks.words.indexOf(word);
+            return at < 0 ? QPointF(-1, -1) : marks.texts[at].center();
+        };
+        const DrawingMarks l = marksOf(lBend());
+        QVERIFY(centreOf(l, QStringLiteral("A")).y() > centreOf(l, QStringLiteral("C1")).y() + 50);
+        QVERIFY(centreOf(l, QStringLiteral("B")).x() > centreOf(l, QStringLiteral("C1")).x() + 50);
+        const DrawingMarks z = marksOf(zBend());
+        QVERIFY(centreOf(z, QStringLiteral("B")).y() < centreOf(z, QStringLiteral("A")).y() - 30);
+        const DrawingMarks s = marksOf(
+            spatialOf("6", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", folder.filePath(QStringLiteral("my.txt"))));
+        const QPointF a = centreOf(s, QStringLiteral("A"));
+        const QPointF b = centreOf(s, QStringLiteral("B"));
+        QVERIFY(b.x() > a.x() + 50);
+        QVERIFY(std::abs(b.y() - a.y()) < 20);  // x lies level, not towards the lower right
+    }
+
+    // A heading is never the last line of a page, and no page is left more
+    // than half empty before a section that would have fitted on it.
+    void pagesKeepHeadingsWithTheirSections()
+    {
+        QTemporaryDir folder;
+        std::string longRun;
+        for (int i = 0; i < 300; ++i)
+            longRun += i % 2 ? "0,1.5,0\n" : "2,0,0.5\n";
+        const SquareLoopInput sprung{"20", "5", "3", "2", "0.5", "100", "20", "108", "4", "Q235-A", LoopOption::Chart};
+        const QList<Calculation> calculations{
+            lBend(), zBend(), squareLoop(), SquareLoopCalculation{sprung, calculateSquareLoop(sprung), {}, {}},
+            spatialOf("300", longRun.c_str(), folder.filePath(QStringLiteral("my.txt")))};
+        for (const Calculation& calculation : calculations) {
+            const SheetPages pages(makeSheet(calculation, {"", "", "125", "125"}, kHeader));
+            const QList<SheetBlock>& blocks = pages.content().blocks;
+            const double half = (SheetPages::contentBottom() - SheetPages::contentTop()) / 2;
+            for (int p = 0; p + 1 < pages.count(); ++p) {
+                const SheetPages::Placement& last = pages.placements(p).last();
+                QVERIFY2(blocks[last.block].kind != SheetBlock::Kind::Heading, qPrintable(blocks[last.block].text));
+                const SheetPages::Placement& next = pages.placements(p + 1).first();
+                if (blocks[next.block].kind != SheetBlock::Kind::Heading)
+                    continue;
+                const double left = SheetPages::contentBottom() - (last.top + last.height);
+                QVERIFY2(left < half || pages.sectionHeight(next.block) > left, qPrintable(blocks[next.block].text));
+            }
+        }
+    }
+
+    // A cold spring: the stress range takes none of it, the reactions two
+    // thirds at operation and the installation's pull, and the sheet says
+    // why its force differs from the screen's.
+    void aColdSprungLoopsSheetExplainsItsReactions()
+    {
+        const SquareLoopInput input{
+            "20", "5", "3", "2", "0.5", "100", "20", "108", "4", "Q235-A", LoopOption::NotChecked};
+        const QString text =
+            sheetText(makeSheet(SquareLoopCalculation{input, calculateSquareLoop(input), {}, {}}, {}, kHeader));
+        for (const char* expected :
+             {"计算依据", "冷紧不减小位移应力范围", "G1\t导向点", "工作状态", "安装状态", "C = 1 − k = 0.5",
+              "计算界面的 Fx = 30.10 Kgf 按冷紧全部生效", "为 40.13 kgf", "计算假定", "导向点 G1、G2", "结论",
+              "总结论\t未校核（补偿校核、应力校核均未进行）"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    void aLegTooShortForItsBendsIsNotChecked()
+    {
+        const LBendInput input{"100", "20", "0.1", "6", "108", "4", "Q235-A"};
+        const SheetContent sheet =
+            makeSheet(LBendCalculation{input, calculateLBend(input)}, {"", "", "125", "125"}, kHeader);
+        QVERIFY(sheet.problem.isEmpty());  // the sheet may be handed on
+        const QString text = sheetText(sheet);
+        QVERIFY(text.contains(QStringLiteral("结论\t未校核应力：臂长小于弯管所需长度")));
+        QVERIFY(text.contains(QStringLiteral("最大弯曲应力 σE\t—")));
+        QVERIFY(text.contains(QStringLiteral("应力校核\t未校核应力：臂长小于弯管所需长度")));
     }
 
     void aFileThatCannotBeWrittenIsReported()

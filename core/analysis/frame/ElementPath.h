@@ -20,8 +20,8 @@ struct ElementPath {
     static ElementPath straight(const Eigen::Vector3d& start, const Eigen::Vector3d& end);
     // The arc that leaves start along the unit tangent, turning about the
     // unit normal by angle on a circle of the radius.
-    static ElementPath bend(const Eigen::Vector3d& start, const Eigen::Vector3d& tangent,
-                            const Eigen::Vector3d& normal, double radius, double angle);
+    static ElementPath bend(const Eigen::Vector3d& start, const Eigen::Vector3d& tangent, const Eigen::Vector3d& normal,
+                            double radius, double angle);
 
     double length() const;
     // The place and the unit tangent (in the direction of the line) at the

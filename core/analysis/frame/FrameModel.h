@@ -31,7 +31,7 @@ struct FrameElement {
     std::size_t from = 0;  // model nodes, in the order of the route
     std::size_t to = 0;
     ElementPath path;
-    double flexibility = 1;  // k: that of the bends on a bend, 1 on straight pipe
+    double flexibility = 1;     // k: that of the bends on a bend, 1 on straight pipe
     std::size_t routeNode = 0;  // a bend: its node; straight pipe: the node the leg starts at
 };
 

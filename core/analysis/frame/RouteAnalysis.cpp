@@ -24,10 +24,9 @@ bool shownVector(const RouteVector& v) { return showable(v.x) && showable(v.y) &
 bool allShowable(const RouteResult& r)
 {
     bool shown = showable(r.strain) && showable(r.section.area) && showable(r.section.inertia) &&
-                 showable(r.section.modulus) && showable(r.bends.characteristic) &&
-                 showable(r.bends.flexibility) && showable(r.bends.inPlane) && showable(r.bends.outOfPlane) &&
-                 showable(r.maxStress) && (!r.allowable || showable(*r.allowable)) &&
-                 (!r.utilisation || showable(*r.utilisation));
+                 showable(r.section.modulus) && showable(r.bends.characteristic) && showable(r.bends.flexibility) &&
+                 showable(r.bends.inPlane) && showable(r.bends.outOfPlane) && showable(r.maxStress) &&
+                 (!r.allowable || showable(*r.allowable)) && (!r.utilisation || showable(*r.utilisation));
     for (const RouteSupportLoad& load : r.supports)
         shown = shown && shownVector(load.force) && shownVector(load.moment);
     for (const RouteNodeResult& node : r.nodes)

@@ -15,11 +15,11 @@ struct RouteInput {
     std::string diameter;     // D (mm)
     std::string wall;         // s (mm)
     std::string material;
-    std::string medium;       // t_m (°C)
-    std::string ambient;      // t_a (°C), the installation
-    StressInput stress;       // bend radius R (mm; empty: 1.5·D), N, [σ]c, [σ]h
-    SupportTexts supports;    // the nodes of guides, rests and further anchors
-    std::string vertical;     // the vertical axis, "x", "y" or "z"; empty: z
+    std::string medium;          // t_m (°C)
+    std::string ambient;         // t_a (°C), the installation
+    StressInput stress;          // bend radius R (mm; empty: 1.5·D), N, [σ]c, [σ]h
+    SupportTexts supports;       // the nodes of guides, rests and further anchors
+    std::string vertical;        // the vertical axis, "x", "y" or "z"; empty: z
     bool flexibleBends = false;  // bends of radius R with k = 1.65/h; off: sharp rigid corners
     bool shear = false;          // shear deformation of the pipe
 };

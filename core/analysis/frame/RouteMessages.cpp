@@ -19,8 +19,7 @@ std::string foldsBack(const std::string& node)
 
 std::string legTooShort(const std::string& from, const std::string& to, double length, double needed)
 {
-    return leg(from, to) + " 长 " + formatFixed(length, 3) + " m，短于两端弯管所需的 " + formatFixed(needed, 3) +
-           " m";
+    return leg(from, to) + " 长 " + formatFixed(length, 3) + " m，短于两端弯管所需的 " + formatFixed(needed, 3) + " m";
 }
 
 std::string straightRun(const std::string& from, const std::string& to)

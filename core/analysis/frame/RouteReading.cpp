@@ -27,9 +27,9 @@ std::optional<std::vector<SpatialLeg>> legsOf(const RouteInput& in)
 RouteReading readRoute(const RouteInput& in)
 {
     const bool counted = !isBlankText(in.nodeCount);
-    const auto opening = openRoad<5>(
-        {in.diameter, in.wall, in.medium, in.ambient, counted ? in.nodeCount : std::string("0")}, in.medium,
-        in.material);
+    const auto opening =
+        openRoad<5>({in.diameter, in.wall, in.medium, in.ambient, counted ? in.nodeCount : std::string("0")}, in.medium,
+                    in.material);
     if (!opening.message.empty())
         return failure<RouteReading>(opening.message);
     RouteReading r;

@@ -22,10 +22,10 @@ namespace natcomp {
 // or the route as numbers.
 struct RouteReading {
     std::string message;
-    double outsideDiameter = 0;  // mm
-    double wallThickness = 0;    // mm
-    double tMedium = 0;          // °C
-    double tAmbient = 0;         // °C
+    double outsideDiameter = 0;   // mm
+    double wallThickness = 0;     // mm
+    double tMedium = 0;           // °C
+    double tAmbient = 0;          // °C
     MaterialProperties material;  // α and E at t_m
     InstalledModulus cold;        // E at t_a
     StressParameters parameters;

@@ -50,8 +50,8 @@ struct RouteSupportLoad {
     std::string name;
     NodeSupport support;
     RouteVector position;  // where it holds the line (m)
-    RouteVector force;   // kgf
-    RouteVector moment;  // kgf·m; zero on guides and rests
+    RouteVector force;     // kgf
+    RouteVector moment;    // kgf·m; zero on guides and rests
 };
 
 // Where on the line a point of the stress table lies.
@@ -70,11 +70,11 @@ struct RouteStressPoint {
     std::string name;      // of the node: the bend's node for the points of a bend
     std::size_t node = 0;  // its index among the nodes
     StressPlace place = StressPlace::Anchor;
-    double angle = 0;  // inside a bend: from its start (degrees)
-    RouteVector position;  // m
-    double inPlane = 0;     // Mi (kgf·m)
-    double outOfPlane = 0;  // Mo (kgf·m)
-    double torsion = 0;     // Mt (kgf·m)
+    double angle = 0;          // inside a bend: from its start (degrees)
+    RouteVector position;      // m
+    double inPlane = 0;        // Mi (kgf·m)
+    double outOfPlane = 0;     // Mo (kgf·m)
+    double torsion = 0;        // Mt (kgf·m)
     double inPlaneSif = 1;     // ii; 1 on straight pipe
     double outOfPlaneSif = 1;  // io
     double stress = 0;  // σE = √(Sb² + 4·St²), Sb = √((ii·Mi)² + (io·Mo)²) / W, St = Mt / (2·W) (MPa)
@@ -95,30 +95,30 @@ struct RouteResult {
     std::string message;
 
     // What it was formed from.
-    double outsideDiameter = 0;  // D (mm)
-    double wallThickness = 0;    // s (mm)
-    double tMedium = 0;          // °C
-    double tAmbient = 0;         // °C
-    double alpha = 0;            // α at t_m (10^-6 per °C)
-    double strain = 0;           // α·(t_m − t_a)
-    double hotModulus = 0;       // E at t_m (10^6 kgf/cm²): the loads on the supports
+    double outsideDiameter = 0;    // D (mm)
+    double wallThickness = 0;      // s (mm)
+    double tMedium = 0;            // °C
+    double tAmbient = 0;           // °C
+    double alpha = 0;              // α at t_m (10^-6 per °C)
+    double strain = 0;             // α·(t_m − t_a)
+    double hotModulus = 0;         // E at t_m (10^6 kgf/cm²): the loads on the supports
     InstalledModulus coldModulus;  // E at t_a: the stress range
-    BeamSection section;         // the true tube
-    StressParameters parameters; // R, N, [σ]c, [σ]h as used
-    BendFactors bends;           // h, k, ii, io of the bends of radius R
+    BeamSection section;           // the true tube
+    StressParameters parameters;   // R, N, [σ]c, [σ]h as used
+    BendFactors bends;             // h, k, ii, io of the bends of radius R
     bool flexibleBends = false;
     bool shear = false;
     RouteVector vertical;
 
     std::vector<RouteSupportLoad> supports;  // every node with a support, the end anchors included, in route order
     std::vector<RouteNodeResult> nodes;
-    std::vector<RouteStressPoint> points;    // in route order
-    std::size_t largestStress = 0;           // the point of the largest σE
-    double maxStress = 0;                    // MPa
-    double factor = 1;                       // f
-    std::optional<double> allowable;         // σA (MPa), when both allowables are typed
-    std::optional<double> utilisation;       // σE / σA (per cent)
-    Verdict verdict;                         // 未校核应力, 应力合格 or 应力不合格
+    std::vector<RouteStressPoint> points;  // in route order
+    std::size_t largestStress = 0;         // the point of the largest σE
+    double maxStress = 0;                  // MPa
+    double factor = 1;                     // f
+    std::optional<double> allowable;       // σA (MPa), when both allowables are typed
+    std::optional<double> utilisation;     // σE / σA (per cent)
+    Verdict verdict;                       // 未校核应力, 应力合格 or 应力不合格
 };
 
 }  // namespace natcomp

@@ -9,9 +9,9 @@ namespace natcomp {
 
 // What the line does at one of its nodes.
 struct RouteTurn {
-    bool turns = false;       // false at the ends and where the line runs straight on
-    double angle = 0;         // θ, the change of direction (rad), 0 < θ < π
-    double tangent = 0;       // T = R·tan(θ/2): the bend's ends lie T before and after the node (m)
+    bool turns = false;               // false at the ends and where the line runs straight on
+    double angle = 0;                 // θ, the change of direction (rad), 0 < θ < π
+    double tangent = 0;               // T = R·tan(θ/2): the bend's ends lie T before and after the node (m)
     Eigen::Vector3d normal{0, 0, 0};  // unit t_in × t_out: the bend turns about it
 };
 

@@ -27,9 +27,7 @@ constexpr double kLevel = 1e-12;
 // The normal of a bend's plane, pointing up along z, else along y, else along x.
 Eigen::Vector3d upwards(const Eigen::Vector3d& n)
 {
-    const bool flip = std::fabs(n.z()) > kLevel ? n.z() < 0
-                      : std::fabs(n.y()) > kLevel ? n.y() < 0
-                                                  : n.x() < 0;
+    const bool flip = std::fabs(n.z()) > kLevel ? n.z() < 0 : std::fabs(n.y()) > kLevel ? n.y() < 0 : n.x() < 0;
     return flip ? Eigen::Vector3d(-n) : n;
 }
 
@@ -90,8 +88,7 @@ public:
         const Eigen::Vector3d t = path.tangentAt(side.u);
         Eigen::Vector3d n = normals_[node] - normals_[node].dot(t) * t;
         n.normalize();
-        const Eigen::Vector3d moment =
-            resultantAt(model_, solution_, side.element, where).tail<3>() * basis_.modulus;
+        const Eigen::Vector3d moment = resultantAt(model_, solution_, side.element, where).tail<3>() * basis_.modulus;
         RouteStressPoint p;
         p.name = shape_.names[node];
         p.node = node;
@@ -123,8 +120,8 @@ private:
 
 // The point inside a bend of the largest stress, when it is larger than
 // that of the bend's three points.
-std::optional<RouteStressPoint> peakOf(const PointMaker& maker, std::size_t node, std::size_t first,
-                                       double halfAngle, double shown)
+std::optional<RouteStressPoint> peakOf(const PointMaker& maker, std::size_t node, std::size_t first, double halfAngle,
+                                       double shown)
 {
     const auto at = [&](double position) {
         const int half = position < 1 ? 0 : 1;

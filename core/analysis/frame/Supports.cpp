@@ -66,9 +66,9 @@ SupportReading readSupports(const SupportTexts& texts, const RouteShape& shape)
     NodeIndex byName;
     for (std::size_t i = 0; i < shape.names.size(); ++i)
         byName.emplace(shape.names[i], i);
-    for (const auto& [text, kind] : {std::pair{&texts.guides, &NodeSupport::guide},
-                                     std::pair{&texts.rests, &NodeSupport::rest},
-                                     std::pair{&texts.anchors, &NodeSupport::anchor}}) {
+    for (const auto& [text, kind] :
+         {std::pair{&texts.guides, &NodeSupport::guide}, std::pair{&texts.rests, &NodeSupport::rest},
+          std::pair{&texts.anchors, &NodeSupport::anchor}}) {
         reading.message = mark(*text, shape, byName, kind, reading.nodes);
         if (!reading.message.empty())
             return reading;

@@ -27,11 +27,11 @@ struct AnchorSideInput {
     std::string length;   // sliding length L (m), anchor to compensation
     std::string support;  // an entry of the support list, or μ typed
     Compensation compensation = Compensation::None;
-    std::string elastic;    // elastic force Fe (kgf) along the run
-    std::string lateral;    // lateral force Fy (kgf) across the run
-    std::string stiffness;  // axial compensator: K (kgf/mm)
-    std::string movement;   // axial compensator: x (mm); empty for the thermal elongation of L
-    std::string area;       // axial compensator with a pressure end: effective area (cm²)
+    std::string elastic;       // elastic force Fe (kgf) along the run
+    std::string lateral;       // lateral force Fy (kgf) across the run
+    std::string stiffness;     // axial compensator: K (kgf/mm)
+    std::string movement;      // axial compensator: x (mm); empty for the thermal elongation of L
+    std::string area;          // axial compensator with a pressure end: effective area (cm²)
     bool pressureEnd = false;  // its pressure thrust reaches the anchor unbalanced (see SideLoad)
 };
 

@@ -39,6 +39,9 @@ std::optional<double> supportFriction(const std::string& text)
     return valueOf(supportEntries(), text, &SupportEntry::mu);
 }
 
-std::optional<double> fluidDensity(const std::string& text) { return valueOf(fluidEntries(), text, &FluidEntry::density); }
+std::optional<double> fluidDensity(const std::string& text)
+{
+    return valueOf(fluidEntries(), text, &FluidEntry::density);
+}
 
 }  // namespace natcomp

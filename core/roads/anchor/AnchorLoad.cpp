@@ -8,10 +8,7 @@ namespace natcomp {
 namespace {
 
 // The load of a side along the line, positive toward the right.
-double toRight(const std::optional<SideLoad>& side, double senseOfPush)
-{
-    return side ? senseOfPush * side->total : 0;
-}
+double toRight(const std::optional<SideLoad>& side, double senseOfPush) { return side ? senseOfPush * side->total : 0; }
 
 LoadSense senseOf(double towardRight)
 {

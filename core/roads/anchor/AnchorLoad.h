@@ -25,7 +25,7 @@ struct AnchorLoad {
     std::optional<double> factor;  // the factor, when applied: the sides were opposed
     double net = 0;                // magnitude (kgf)
     LoadSense sense = LoadSense::None;
-    double lateral = 0;            // kgf
+    double lateral = 0;  // kgf
 };
 
 AnchorLoad combineSides(const std::optional<SideLoad>& left, const std::optional<SideLoad>& right, double factor);

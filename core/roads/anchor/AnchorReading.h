@@ -10,13 +10,13 @@ namespace natcomp {
 
 // The anchor calculator's inputs as numbers.
 struct AnchorData {
-    double diameter = 0;    // D (mm)
-    double wall = 0;        // s (mm)
-    double medium = 0;      // t_m (°C)
-    double ambient = 0;     // t_a (°C)
-    double pressure = 0;    // P (MPa); 0 when no side ends unbalanced
-    double density = 0;     // of the medium (kg/m³)
-    double insulation = 0;  // kgf/m
+    double diameter = 0;           // D (mm)
+    double wall = 0;               // s (mm)
+    double medium = 0;             // t_m (°C)
+    double ambient = 0;            // t_a (°C)
+    double pressure = 0;           // P (MPa); 0 when no side ends unbalanced
+    double density = 0;            // of the medium (kg/m³)
+    double insulation = 0;         // kgf/m
     std::optional<double> factor;  // read when both sides are present
     std::optional<SideRun> left;
     std::optional<SideRun> right;

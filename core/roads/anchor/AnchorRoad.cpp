@@ -69,8 +69,8 @@ AnchorResult calculateAnchorLoad(const AnchorInput& input)
     result.load = combineSides(result.left, result.right, data.factor.value_or(0));  // read when two sides can oppose
 
     const PipeWeight& q = result.weight;
-    if (!allShowable({pipe.boreArea, pipe.unitElongation, q.steel, q.medium, q.total, result.load.net,
-                      result.load.lateral}) ||
+    if (!allShowable(
+            {pipe.boreArea, pipe.unitElongation, q.steel, q.medium, q.total, result.load.net, result.load.lateral}) ||
         !sideShowable(result.left) || !sideShowable(result.right))
         return failure<AnchorResult>(messages::kNumberOutOfRange);
     return result;

@@ -18,17 +18,16 @@ SideLoad sideLoad(const SideRun& run, const SideConditions& conditions)
         break;
     case Compensation::Axial:
         load.movementFromElongation = !run.movement;
-        load.movement = run.movement ? *run.movement
-                                     : conditions.unitElongation * kMillimetresPerCentimetre * run.length;
+        load.movement =
+            run.movement ? *run.movement : conditions.unitElongation * kMillimetresPerCentimetre * run.length;
         load.compensation = run.stiffness * load.movement;
         break;
     case Compensation::None:
         break;
     }
     if (run.pressureEnd) {
-        const double area = run.compensation == Compensation::Axial
-                                ? run.area * kSquareMillimetresPerSquareCentimetre
-                                : conditions.boreArea;
+        const double area = run.compensation == Compensation::Axial ? run.area * kSquareMillimetresPerSquareCentimetre
+                                                                    : conditions.boreArea;
         load.pressureArea = area / kSquareMillimetresPerSquareCentimetre;
         load.pressureForce = conditions.pressure * area / kNewtonsPerKgf;  // MPa is N/mm²
     }

@@ -11,9 +11,9 @@ struct SideRun {
     double length = 0;  // L (m)
     double mu = 0;      // μ of its supports
     Compensation compensation = Compensation::None;
-    double elastic = 0;    // Elastic: Fe (kgf) along the run
-    double lateral = 0;    // Elastic: Fy (kgf) across the run
-    double stiffness = 0;  // Axial: K (kgf/mm)
+    double elastic = 0;              // Elastic: Fe (kgf) along the run
+    double lateral = 0;              // Elastic: Fy (kgf) across the run
+    double stiffness = 0;            // Axial: K (kgf/mm)
     std::optional<double> movement;  // Axial: x (mm); nothing for the thermal elongation of L
     double area = 0;                 // Axial with a pressure end: the effective area (cm²)
     bool pressureEnd = false;

@@ -2,8 +2,8 @@
 
 #include "support/Fields.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace natcomp::fuzz {

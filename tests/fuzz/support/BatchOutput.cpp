@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace natcomp::fuzz {
@@ -63,6 +64,12 @@ std::optional<int> lineNumber(const std::string& text)
 
 }  // namespace
 
+const std::vector<std::string>& stressKeys()
+{
+    static const std::vector<std::string> keys = {"max_stress_mpa", "allowable_mpa", "stress_verdict"};
+    return keys;
+}
+
 const std::vector<std::string>& resultKeys()
 {
     static const std::vector<std::string> keys = {"fx",   "fy", "short_arm", "verdict", "l2max",
@@ -80,19 +87,24 @@ std::optional<std::vector<OutputRow>> csvOutputRows(const QByteArray& output)
         return std::nullopt;
     std::vector<std::string> header = {"line", "record", "layout", "message"};
     header.insert(header.end(), resultKeys().begin(), resultKeys().end());
-    if ((*records)[0] != header)
+    header.insert(header.end(), stressKeys().begin(), stressKeys().end());
+    // The columns carried through follow.
+    const std::vector<std::string>& names = (*records)[0];
+    if (names.size() < header.size() || !std::equal(header.begin(), header.end(), names.begin()))
         return std::nullopt;
     std::vector<OutputRow> rows;
     for (std::size_t r = 1; r < records->size(); ++r) {
         const std::vector<std::string>& fields = (*records)[r];
-        const bool complete = fields.size() == header.size();
+        const bool complete = fields.size() == names.size();
         const std::optional<int> line = complete ? lineNumber(fields[0]) : std::nullopt;
         const std::optional<int> record = complete ? lineNumber(fields[1]) : std::nullopt;
         if (!line || !record)
             return std::nullopt;
-        OutputRow row{*line, *record, fields[2], fields[3], {}};
+        OutputRow row{*line, *record, fields[2], fields[3], {}, {}};
         for (std::size_t k = 0; k < resultKeys().size(); ++k)
             row.results[resultKeys()[k]] = fields[4 + k];
+        for (std::size_t k = 0; k < stressKeys().size(); ++k)
+            row.stress[stressKeys()[k]] = fields[4 + resultKeys().size() + k];
         rows.push_back(std::move(row));
     }
     return rows;
@@ -117,7 +129,7 @@ std::optional<std::vector<OutputRow>> jsonOutputRows(const QByteArray& output)
         if (!item.isObject() || !line.isDouble() || line.toInt() < 1 || !record.isDouble() || record.toInt() < 1 ||
             !(layout.isString() || layout.isNull()) || !(computed || refused))
             return std::nullopt;
-        OutputRow row{line.toInt(), record.toInt(), std::nullopt, message.toString().toStdString(), {}};
+        OutputRow row{line.toInt(), record.toInt(), std::nullopt, message.toString().toStdString(), {}, {}};
         if (layout.isString())
             row.layout = layout.toString().toStdString();
         const QJsonObject shown = results.toObject();

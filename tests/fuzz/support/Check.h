@@ -15,8 +15,8 @@ using Inputs = std::vector<std::pair<std::string, std::string>>;
 
 }  // namespace natcomp::fuzz
 
-#define FUZZ_CHECK(condition, inputs)                                          \
-    do {                                                                       \
-        if (!(condition))                                                      \
-            ::natcomp::fuzz::fail(#condition, __FILE__, __LINE__, (inputs));   \
+#define FUZZ_CHECK(condition, inputs)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::natcomp::fuzz::fail(#condition, __FILE__, __LINE__, (inputs));                                           \
     } while (false)

@@ -17,12 +17,12 @@ ScratchFolder::ScratchFolder()
     if (!mkdtemp(pattern.data()))
         std::abort();
     root = pattern;
-    usable = (root / fs::u8path("空间补偿") / "my.txt").u8string();
+    usable = (root / fs::path("空间补偿") / "my.txt").string();
     std::ofstream(root / "file") << "x";
-    belowAFile = (root / "file" / "my.txt").u8string();
-    folder = (root / "folder").u8string();
+    belowAFile = (root / "file" / "my.txt").string();
+    folder = (root / "folder").string();
     fs::create_directory(folder);
-    pipe = (root / "pipe").u8string();
+    pipe = (root / "pipe").string();
     if (mkfifo(pipe.c_str(), 0600) != 0)
         std::abort();
 }

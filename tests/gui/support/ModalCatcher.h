@@ -15,8 +15,8 @@ class ModalCatcher : public QObject {
     Q_OBJECT
 public:
     struct Seen {
-        QString kind;   // "message" or "input"
-        QString text;   // message text or input prompt
+        QString kind;  // "message" or "input"
+        QString text;  // message text or input prompt
         QString title;
         QString defaultText;
         bool hasIcon = false;

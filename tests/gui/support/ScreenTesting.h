@@ -57,11 +57,11 @@ private:
     QTemporaryDir folder_;
 };
 
-#define NATCOMP_SCREEN_TEST_MAIN(TestClass)                                                                         \
-    int main(int argc, char* argv[])                                                                                \
-    {                                                                                                               \
-        PrivateHome home;                                                                                           \
-        QApplication app(argc, argv);                                                                               \
-        TestClass test;                                                                                             \
-        return runScreenTest(test, argc, argv);                                                                     \
+#define NATCOMP_SCREEN_TEST_MAIN(TestClass)                                                                            \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        PrivateHome home;                                                                                              \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        return runScreenTest(test, argc, argv);                                                                        \
     }

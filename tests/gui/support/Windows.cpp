@@ -1,10 +1,10 @@
 #include "Windows.h"
 
+#include "app/Form1.h"
+#include "app/frmSplash.h"
 #include "screens/SheetWindow.h"
 #include "screens/frmtb.h"
 #include "shell/CalculatorWindow.h"
-#include "app/Form1.h"
-#include "app/frmSplash.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,8 +16,9 @@ void deleteScreens()
     // it owns.
     QList<QWidget*> screens;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<natcomp::frmSplash*>(w) || qobject_cast<natcomp::Form1*>(w)
-            || qobject_cast<natcomp::CalculatorWindow*>(w) || qobject_cast<natcomp::frmtb*>(w) || qobject_cast<natcomp::SheetWindow*>(w))
+        if (qobject_cast<natcomp::frmSplash*>(w) || qobject_cast<natcomp::Form1*>(w) ||
+            qobject_cast<natcomp::CalculatorWindow*>(w) || qobject_cast<natcomp::frmtb*>(w) ||
+            qobject_cast<natcomp::SheetWindow*>(w))
             screens << w;
     qDeleteAll(screens);
 }

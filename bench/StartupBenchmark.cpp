@@ -1,5 +1,14 @@
-#include "app/StartupBenchmark.h"
-
+// The start-up benchmark's probe (scripts/bench-startup.sh), built into the
+// program of a build with -DNATCOMP_BENCHMARKS=ON and asked for through the
+// environment variable NATCOMP_STARTUP_PROBE; without it nothing happens.
+// Values:
+//   first-frame  the program ends right after the splash's first frame is
+//                painted;
+//   open:N       when the menu shows, its option N (1 to 4) is chosen and
+//                Enter pressed 250 ms later (about the quickest a person
+//                reacts); the time from that key to the chosen
+//                calculator's first painted frame is printed on standard
+//                error as "open-us N", and the program ends.
 #include "app/Form1.h"
 #include "app/frmSplash.h"
 #include "shell/CalculatorWindow.h"
@@ -37,8 +46,8 @@ protected:
             return false;
         if (event->type() == QEvent::Paint && firstFrameOnly_ && qobject_cast<frmSplash*>(widget->window()))
             finishAfterThisFrame(QString());
-        else if (event->type() == QEvent::Paint && opening_.isValid()
-                 && qobject_cast<CalculatorWindow*>(widget->window()))
+        else if (event->type() == QEvent::Paint && opening_.isValid() &&
+                 qobject_cast<CalculatorWindow*>(widget->window()))
             finishAfterThisFrame(QStringLiteral("open-us %1 %2"));
         else if (event->type() == QEvent::Paint && !firstFrameOnly_ && !menuSeen_)
             if (auto* menu = qobject_cast<Form1*>(widget->window())) {
@@ -83,18 +92,22 @@ private:
     QElapsedTimer opening_;
 };
 
-}  // namespace
-
-void startBenchmarkIfAsked()
+// Runs as the application object is made, before any window exists.
+void startProbeIfAsked()
 {
-    const QString asked = qEnvironmentVariable("NATCOMP_BENCH");
+    const QString asked = qEnvironmentVariable("NATCOMP_STARTUP_PROBE");
     if (asked.isEmpty())
         return;
     const bool firstFrame = asked == QLatin1String("first-frame");
     const int option = asked.startsWith(QLatin1String("open:")) ? asked.mid(5).toInt() : 0;
     if (!firstFrame && option == 0)
         return;
-    qApp->installEventFilter(new BenchmarkProbe(qApp, firstFrame, option));
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new BenchmarkProbe(app, firstFrame, option));
 }
+
+Q_COREAPP_STARTUP_FUNCTION(startProbeIfAsked)
+
+}  // namespace
 
 }  // namespace natcomp
