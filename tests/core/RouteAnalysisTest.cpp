@@ -121,11 +121,11 @@ TEST(RouteAnalysisTest, AnLBendCarriesTheClosedFormsThrustWithTheTrueSection)
     EXPECT_GT(r.supports[0].force.y, 0);
     EXPECT_DOUBLE_EQ(r.hotModulus, 1.999);
 
-    // The stress range is formed with E at t_a, the screen's with E at t_m;
-    // the stress does not depend on I.
+    // The stress range is formed with E at t_a, as the plane analysis forms
+    // it; the stress does not depend on I.
     const PlaneAnalysis plane = analyseLBend(closed, {});
     EXPECT_DOUBLE_EQ(r.coldModulus.modulus, 2.058);
-    EXPECT_NEAR(r.maxStress, plane.maxStress * 2.058 / 1.999, 1e-3 * plane.maxStress);
+    EXPECT_NEAR(r.maxStress, plane.maxStress, 1e-3 * plane.maxStress);
     EXPECT_EQ(r.points[r.largestStress].place, StressPlace::Corner);
     EXPECT_EQ(r.verdict.text, "未校核应力");
 }

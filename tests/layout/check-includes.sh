@@ -24,6 +24,7 @@ declare -A allowed=(
   [app]="core shell sheet screens cli"
   [bench]="core sheet cli shell screens app"
   [tests/core]="core"
+  [tests/calculix]="core"
   [tests/sheet]="core sheet"
   [tests/cli]=""
   [tests/gui]="core sheet shell screens app"
@@ -31,7 +32,7 @@ declare -A allowed=(
   [tests/common]=""
 )
 # The rooms that are compiled without Qt.
-qt_free=" core/runtime core/modules core/roads core/analysis tests/core "
+qt_free=" core/runtime core/modules core/roads core/analysis tests/core tests/calculix "
 # The first folders of the rooms: an include that begins with one of them
 # names a room.
 roots=" core sheet cli shell screens app bench tests "
