@@ -1,42 +1,17 @@
-#include "app/DisplayCheck.h"
-#include "app/Navigator.h"
+#include "app/WindowProgram.h"
 #include "cli/CommandLine.h"
-#include "cli/ExitStatus.h"
 #include "core/runtime/HomeFolder.h"
 #include "core/runtime/StandardStreams.h"
-#include "shell/Application.h"
 
-#include <QApplication>
-
-#include <cstdio>
-
-namespace {
-
-// The windows: the splash screen, then the menu.
-int runWindows(int argc, char* argv[])
-{
-    if (!natcomp::displayAvailable(argc, argv)) {
-        std::fprintf(stderr, "%s\n", natcomp::kNoDisplay);
-        return natcomp::kExitUsage;
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("natcomp"));
-    // A desktop that matches windows to their desktop entry finds
-    // natcomp.desktop (the splash gives the windows their icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("natcomp"));
-    natcomp::prepareApplication();
-    natcomp::Navigator navigator;
-    navigator.start();
-    return app.exec();
-}
-
-}  // namespace
-
+// natcomp: the command line on Qt Core alone, so that a command loads no
+// window library. The windows (no subcommand) and the sheet, which needs
+// Qt Gui, are the window program's: natcomp gives way to it with the same
+// arguments.
 int main(int argc, char* argv[])
 {
     natcomp::holdMissingStandardStreams();
+    if (!natcomp::isCommandLine(argc, argv) || natcomp::asksForSheet(argc, argv))
+        return natcomp::execWindowProgram(argv);
     natcomp::settleHomeVariable();
-    if (natcomp::isCommandLine(argc, argv))
-        return natcomp::runCommandLine(argc, argv);
-    return runWindows(argc, argv);
+    return natcomp::runCommandLine(argc, argv);
 }

@@ -1,53 +1,114 @@
 #include "cli/AnalysisJson.h"
 
+#include "cli/JsonNumber.h"
+#include "cli/JsonText.h"
 #include "core/analysis/Units.h"
 
-#include <QJsonArray>
-#include <QString>
+#include <QByteArray>
+#include <QJsonDocument>
 
 namespace natcomp {
 
 namespace {
 
-QJsonValue orNull(const std::optional<double>& value)
+// Appends ,"key": (or "key": for the first of an object).
+void appendKey(std::string& out, const char* key, bool first = false)
 {
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+    if (!first)
+        out += ',';
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+void appendNumberOrNull(std::string& out, bool present, double value)
+{
+    if (present)
+        appendJsonNumber(out, value);
+    else
+        out += "null";
+}
+
+void appendAnchors(std::string& out, const std::vector<AnchorReaction>& reactions)
+{
+    out += '[';
+    for (std::size_t i = 0; i < reactions.size(); ++i) {
+        const AnchorReaction& r = reactions[i];
+        out += i > 0 ? ",{" : "{";
+        appendKey(out, "case", true);
+        out += r.state == AnchorReaction::State::Operating ? "\"operating\"" : "\"installation\"";
+        appendKey(out, "fx_kgf");
+        appendJsonNumber(out, r.fx);
+        appendKey(out, "fy_kgf");
+        appendJsonNumber(out, r.fy);
+        appendKey(out, "m_kgfm");
+        appendJsonNumber(out, r.m);
+        appendKey(out, "name");
+        appendJsonString(out, r.name);
+        out += '}';
+    }
+    out += ']';
+}
+
+void appendPoints(std::string& out, const PlaneAnalysis& a)
+{
+    out += '[';
+    for (std::size_t i = 0; i < a.points.size(); ++i) {
+        const PointAnalysis& p = a.points[i];
+        out += i > 0 ? ",{" : "{";
+        appendKey(out, "moment_kgfm", true);
+        appendJsonNumber(out, p.moment);
+        appendKey(out, "name");
+        appendJsonString(out, p.point.name);
+        appendKey(out, "sif");
+        appendJsonNumber(out, p.sif);
+        appendKey(out, "stress_mpa");
+        appendNumberOrNull(out, !a.legsTooShort, p.stress * kMpaPerKgfCm2);
+        appendKey(out, "x");
+        appendJsonNumber(out, p.point.x);
+        appendKey(out, "y");
+        appendJsonNumber(out, p.point.y);
+        out += '}';
+    }
+    out += ']';
 }
 
 }  // namespace
 
-QJsonObject analysisObject(const PlaneAnalysis& a)
+void appendAnalysis(std::string& out, const PlaneAnalysis& a)
 {
-    if (!a.message.empty())
-        return QJsonObject{{QLatin1String("message"), QString::fromStdString(a.message)}};
-    QJsonArray points;
-    for (const PointAnalysis& p : a.points)
-        points.append(
-            QJsonObject{{QLatin1String("name"), QString::fromStdString(p.point.name)},
-                        {QLatin1String("x"), p.point.x},
-                        {QLatin1String("y"), p.point.y},
-                        {QLatin1String("moment_kgfm"), p.moment},
-                        {QLatin1String("sif"), p.sif},
-                        {QLatin1String("stress_mpa"),
-                         a.legsTooShort ? QJsonValue(QJsonValue::Null) : QJsonValue(p.stress * kMpaPerKgfCm2)}});
-    QJsonArray anchors;
-    for (const AnchorReaction& r : a.reactions)
-        anchors.append(QJsonObject{{QLatin1String("name"), QString::fromStdString(r.name)},
-                                   {QLatin1String("case"), r.state == AnchorReaction::State::Operating
-                                                               ? QLatin1String("operating")
-                                                               : QLatin1String("installation")},
-                                   {QLatin1String("fx_kgf"), r.fx},
-                                   {QLatin1String("fy_kgf"), r.fy},
-                                   {QLatin1String("m_kgfm"), r.m}});
-    return QJsonObject{
-        {QLatin1String("xc"), a.xc},
-        {QLatin1String("yc"), a.yc},
-        {QLatin1String("points"), points},
-        {QLatin1String("max_stress_mpa"), a.legsTooShort ? QJsonValue(QJsonValue::Null) : QJsonValue(a.maxStress)},
-        {QLatin1String("section_modulus_cm3"), a.sectionModulus},
-        {QLatin1String("allowable_mpa"), orNull(a.allowable)},
-        {QLatin1String("stress_verdict"), QString::fromStdString(a.verdict.text)},
-        {QLatin1String("anchors"), anchors}};
+    if (!a.message.empty()) {
+        out += '{';
+        appendKey(out, "message", true);
+        appendJsonString(out, a.message);
+        out += '}';
+        return;
+    }
+    out += '{';
+    appendKey(out, "allowable_mpa", true);
+    appendNumberOrNull(out, a.allowable.has_value(), a.allowable.value_or(0));
+    appendKey(out, "anchors");
+    appendAnchors(out, a.reactions);
+    appendKey(out, "max_stress_mpa");
+    appendNumberOrNull(out, !a.legsTooShort, a.maxStress);
+    appendKey(out, "points");
+    appendPoints(out, a);
+    appendKey(out, "section_modulus_cm3");
+    appendJsonNumber(out, a.sectionModulus);
+    appendKey(out, "stress_verdict");
+    appendJsonString(out, a.verdict.text);
+    appendKey(out, "xc");
+    appendJsonNumber(out, a.xc);
+    appendKey(out, "yc");
+    appendJsonNumber(out, a.yc);
+    out += '}';
+}
+
+QJsonObject analysisObject(const PlaneAnalysis& analysis)
+{
+    std::string text;
+    appendAnalysis(text, analysis);
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
 }
 
 }  // namespace natcomp

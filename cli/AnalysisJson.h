@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <string>
+
 namespace natcomp {
 
 // The "analysis" object of a case's JSON: the elastic centre, the points of
@@ -12,6 +14,10 @@ namespace natcomp {
 // too short for their bends), the section modulus (cm³), σA (null until both
 // allowables are given), the stress verdict and the anchors' reactions;
 // numbers unrounded. An analysis with a message is {"message"} alone.
+// Appended as JSON text, its keys in order, with no blanks.
+void appendAnalysis(std::string& out, const PlaneAnalysis& analysis);
+
+// The same as an object.
 QJsonObject analysisObject(const PlaneAnalysis& analysis);
 
 }  // namespace natcomp

@@ -14,6 +14,8 @@ namespace {
 
 // How often the progress is told, in rows.
 constexpr int kProgressStep = 256;
+// How much output is gathered before it is handed on.
+constexpr std::size_t kOutputPart = 1 << 16;
 
 CaseResult runRow(const BatchRow& row, const ScratchPlace& scratch)
 {
@@ -38,30 +40,74 @@ CaseResult runRow(const BatchRow& row, const ScratchPlace& scratch)
 
 }  // namespace
 
-BatchOutcome runBatch(std::string_view bytes, const BatchOptions& options, const BatchProgress& progress)
+BatchRun runBatch(InputBytes& input, const BatchOptions& options, const BatchOutput& output,
+                  const BatchProgress& progress)
 {
-    BatchOutcome outcome;
-    std::unique_ptr<BatchReader> reader = openBatch(bytes, outcome.error);
+    BatchRun run;
+    std::unique_ptr<BatchReader> reader = openBatch(input, run.error);
     if (!reader) {
-        outcome.status = kExitUsage;
-        return outcome;
+        run.status = kExitUsage;
+        return run;
     }
     std::unique_ptr<BatchWriter> writer =
         makeBatchWriter(options.format, options.byteOrderMark, reader->carriedColumns());
-    BatchRow row;
+    std::string part;
+    part.reserve(kOutputPart * 2);
+    writer->start(part);
+    // What is done goes out before the program waits for more rows.
+    const auto handOn = [&] {
+        run.outputFailed = run.outputFailed || !output(part);
+        part.clear();
+        return !run.outputFailed;
+    };
+    input.setBeforeWaiting([&] {
+        if (!part.empty())
+            handOn();
+    });
     int rows = 0;
-    while (reader->next(row)) {
+    const bool read = reader->readRows([&](BatchRow& row) {
         const CaseResult result = runRow(row, options.scratch);
         if (!result.computed() || (result.analysis && !result.analysis->message.empty()))
-            outcome.status = kExitMessage;
-        writer->add(row, result);
+            run.status = kExitMessage;
+        writer->add(row, result, part);
         ++rows;
         if (progress && rows % kProgressStep == 0)
             progress(rows, reader->progress());
+        return part.size() < kOutputPart ? !run.outputFailed : handOn();
+    });
+    input.setBeforeWaiting({});
+    if (!read) {
+        run.error = reader->error();
+        run.status = kExitUsage;
+        return run;
+    }
+    if (run.outputFailed) {
+        run.status = kExitUsage;
+        return run;
     }
     if (progress)
         progress(rows, 1.0);
-    outcome.output = writer->finish();
+    writer->finish(part);
+    if (!handOn())
+        run.status = kExitUsage;
+    return run;
+}
+
+BatchOutcome runBatch(std::string_view bytes, const BatchOptions& options, const BatchProgress& progress)
+{
+    InputBytes input(bytes);
+    BatchOutcome outcome;
+    const BatchRun run = runBatch(
+        input, options,
+        [&outcome](std::string_view part) {
+            outcome.output.append(part.data(), static_cast<qsizetype>(part.size()));
+            return true;
+        },
+        progress);
+    outcome.status = run.status;
+    outcome.error = run.error;
+    if (!run.error.empty())
+        outcome.output.clear();
     return outcome;
 }
 

@@ -8,12 +8,17 @@
 #include "cli/ScratchFile.h"
 #include "cli/TerminalProgress.h"
 #include "core/runtime/OutputFile.h"
+#include "core/runtime/SystemCall.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace natcomp {
 
@@ -30,35 +35,61 @@ std::optional<BatchFormat> formatNamed(const QString& name)
 
 // --format when given; else the output file's suffix; else the kind of the
 // input file.
-BatchFormat outputFormat(const CommandOptions& options, const QByteArray& input)
+BatchFormat outputFormat(const CommandOptions& options, InputBytes& input)
 {
     if (options.isSet(QStringLiteral("format")))
         return *formatNamed(options.value(QStringLiteral("format")));
     if (options.isSet(QStringLiteral("output")))
         if (auto bySuffix = formatNamed(QFileInfo(options.value(QStringLiteral("output"))).suffix().toLower()))
             return *bySuffix;
-    return isJsonBatch(std::string_view(input.constData(), static_cast<std::size_t>(input.size()))) ? BatchFormat::Json
-                                                                                                    : BatchFormat::Csv;
+    return holdsJson(input) ? BatchFormat::Json : BatchFormat::Csv;
 }
 
-// The file's bytes ("-": standard input); nothing, with the reason, when
-// it cannot be read.
-std::optional<QByteArray> readInput(const QString& path, QString& reason)
-{
-    QFile file;
-    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        reason = file.errorString();
-        return std::nullopt;
+// The input file, open ("-": standard input); a descriptor below 0, with
+// the reason, when it cannot be opened or is a folder.
+class InputFile {
+public:
+    explicit InputFile(const QString& path)
+    {
+        descriptor_ = path == QLatin1String("-") ? STDIN_FILENO : unlessInterrupted([&] {
+            return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        });
+        if (descriptor_ < 0 || ::fstat(descriptor_, &status_) != 0) {
+            reason_ = std::strerror(errno);
+            close();
+        } else if (S_ISDIR(status_.st_mode)) {
+            reason_ = std::strerror(EISDIR);
+            close();
+        }
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
+    ~InputFile() { close(); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    int descriptor() const { return descriptor_; }
+    const std::string& reason() const { return reason_; }
+    // The number of its bytes where that is known beforehand; -1 else.
+    std::int64_t size() const { return S_ISREG(status_.st_mode) ? status_.st_size : -1; }
+    // Whether the path names this same file (also through another name or a link).
+    bool isAt(const QString& path) const
+    {
+        struct stat other {};
+        return ::stat(QFile::encodeName(path).constData(), &other) == 0 && other.st_dev == status_.st_dev &&
+               other.st_ino == status_.st_ino;
     }
-    return bytes;
-}
+
+private:
+    void close()
+    {
+        if (descriptor_ > STDIN_FILENO)
+            ::close(descriptor_);
+        descriptor_ = -1;
+    }
+
+    int descriptor_ = -1;
+    struct stat status_ {};
+    std::string reason_;
+};
 
 int fileError(const QString& text)
 {
@@ -86,23 +117,27 @@ int runBatchCommand(const CommandOptions& options)
         return usageError(QStringLiteral("--format 应为 csv 或 json"));
 
     const QString inputPath = positional[1];
-    QString reason;
-    const std::optional<QByteArray> input = readInput(inputPath, reason);
-    if (!input)
-        return fileError(QStringLiteral("无法读取 %1：%2").arg(echoedPath(inputPath), reason));
+    const InputFile inputFile(inputPath);
+    if (inputFile.descriptor() < 0)
+        return fileError(
+            QStringLiteral("无法读取 %1：%2").arg(echoedPath(inputPath), QString::fromStdString(inputFile.reason())));
 
-    // The output file is opened, or refused, before any case is run.
+    // The output file is opened, or refused, before any case is run; never
+    // over the input that is still to be read.
     const bool toFile = options.isSet(QStringLiteral("output"));
     const QString outputPath = options.value(QStringLiteral("output"));
+    if (toFile && inputFile.isAt(outputPath))
+        return fileError(QStringLiteral("输出文件 %1 就是输入文件，不能覆盖它").arg(echoedPath(outputPath)));
     std::optional<OutputFile> output;
     if (toFile) {
         output.emplace(outputPath.toStdString());
         if (!output->isOpen())
             return outputFileError(outputPath, output->reason());
     }
+    InputBytes input(inputFile.descriptor(), inputFile.size());
     const ScratchFile scratch;
     BatchOptions batchOptions;
-    batchOptions.format = outputFormat(options, *input);
+    batchOptions.format = outputFormat(options, input);
     batchOptions.byteOrderMark = toFile;
     batchOptions.scratch = scratch.place();
     std::optional<TerminalProgress> progress;
@@ -111,18 +146,22 @@ int runBatchCommand(const CommandOptions& options)
         progress.emplace();
         report = [&progress](int rows, double fraction) { progress->update(rows, fraction); };
     }
-    const BatchOutcome outcome =
-        runBatch(std::string_view(input->constData(), static_cast<std::size_t>(input->size())), batchOptions, report);
+    const BatchOutput write = [&output](std::string_view part) {
+        return output ? output->write(part) : CommandOutput::out(part);
+    };
+    const BatchRun run = runBatch(input, batchOptions, write, report);
     progress.reset();  // ends the progress line before anything else is written
-    if (!outcome.error.empty())
-        return fileError(echoedPath(inputPath) + QStringLiteral("：") + QString::fromStdString(outcome.error));
-
-    if (!output)
-        return CommandOutput::out(outcome.output) ? outcome.status : kExitUsage;
-    const std::string_view bytes(outcome.output.constData(), static_cast<std::size_t>(outcome.output.size()));
-    if (!output->write(bytes) || !output->commit())
+    if (!run.error.empty()) {
+        if (input.readFailed())
+            return fileError(
+                QStringLiteral("无法读取 %1：%2").arg(echoedPath(inputPath), QString::fromStdString(run.error)));
+        return fileError(echoedPath(inputPath) + QStringLiteral("：") + QString::fromStdString(run.error));
+    }
+    if (run.outputFailed)
+        return output ? outputFileError(outputPath, output->reason()) : kExitUsage;
+    if (output && !output->commit())
         return outputFileError(outputPath, output->reason());
-    return outcome.status;
+    return run.status;
 }
 
 }  // namespace natcomp

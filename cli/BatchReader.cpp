@@ -3,47 +3,42 @@
 #include "cli/CsvBatchReader.h"
 #include "cli/JsonBatchReader.h"
 
-#include <QByteArrayView>
-
 namespace natcomp {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool isUtf8(std::string_view bytes)
-{
-    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
-}
-
-std::string_view withoutByteOrderMark(std::string_view bytes)
-{
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        bytes.remove_prefix(kByteOrderMark.size());
-    return bytes;
-}
+constexpr std::string_view kBlanks = " \t\r\n";
 
 }  // namespace
 
 bool isJsonBatch(std::string_view bytes)
 {
-    bytes = withoutByteOrderMark(bytes);
-    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    const std::size_t first = bytes.find_first_not_of(kBlanks);
     return first != std::string_view::npos && (bytes[first] == '[' || bytes[first] == '{');
 }
 
-std::unique_ptr<BatchReader> openBatch(std::string_view bytes, std::string& error)
+bool holdsJson(InputBytes& input)
 {
-    bytes = withoutByteOrderMark(bytes);
-    if (!isUtf8(bytes)) {
-        error = "文件不是 UTF-8 编码的文本";
+    while (input.held().find_first_not_of(kBlanks) == std::string_view::npos && !input.complete())
+        input.readMore(0);
+    return isJsonBatch(input.held());
+}
+
+std::unique_ptr<BatchReader> openBatch(InputBytes& input, std::string& error)
+{
+    const bool json = holdsJson(input);
+    if (!input.error().empty()) {
+        error = input.error();
         return nullptr;
     }
     std::unique_ptr<BatchReader> reader;
-    if (isJsonBatch(bytes))
-        reader = std::make_unique<JsonBatchReader>(bytes, error);
+    if (json)
+        reader = std::make_unique<JsonBatchReader>(input);
     else
-        reader = std::make_unique<CsvBatchReader>(bytes, error);
+        reader = std::make_unique<CsvBatchReader>(input, error);
     if (!error.empty())
         return nullptr;
     return reader;

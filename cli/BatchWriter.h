@@ -3,21 +3,22 @@
 #include "cli/BatchReader.h"
 #include "cli/CaseResult.h"
 
-#include <QByteArray>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace natcomp {
 
-// The results of a batch, one per row, in the order of the rows.
+// The results of a batch, one per row, in the order of the rows, appended
+// to the output as they come.
 class BatchWriter {
 public:
     virtual ~BatchWriter() = default;
-    virtual void add(const BatchRow& row, const CaseResult& result) = 0;
-    // The whole output.
-    virtual QByteArray finish() = 0;
+    // What comes before the first row.
+    virtual void start(std::string& out) = 0;
+    virtual void add(const BatchRow& row, const CaseResult& result, std::string& out) = 0;
+    // What comes after the last row.
+    virtual void finish(std::string& out) = 0;
 };
 
 enum class BatchFormat { Csv, Json };

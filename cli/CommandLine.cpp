@@ -7,12 +7,10 @@
 #include "cli/EchoedText.h"
 #include "cli/ExitStatus.h"
 #include "cli/ParserTexts.h"
-#include "cli/SheetCommand.h"
 #include "cli/SizeCommand.h"
 #include "cli/Version.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -90,28 +88,8 @@ QString optionName(const QString& argument)
     return name.left(name.indexOf(QLatin1Char('=')));
 }
 
-// Whether the arguments ask for the sheet, which paints its pages and so
-// needs a QGuiApplication; the other subcommands make do with Qt Core.
-bool asksForSheet(int argc, char* argv[])
-{
-    CommandOptions options;
-    QString error;
-    return options.parse(withoutQtOptions(argumentList(argc, argv)), error) &&
-           options.positional().value(0) == QLatin1String("sheet");
-}
-
-// The application a subcommand runs in. The sheet draws without a display,
-// on the offscreen platform.
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
-{
-    if (!asksForSheet(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // The subcommand the arguments ask for, run; its exit status.
-int runSubcommand(const QStringList& arguments)
+int runSubcommand(const QStringList& arguments, const SheetSupport* sheet)
 {
     CommandOptions options;
     QString error;
@@ -141,13 +119,21 @@ int runSubcommand(const QStringList& arguments)
     if (positional[0] == QLatin1String("batch"))
         return runBatchCommand(options);
     if (positional[0] == QLatin1String("sheet"))
-        return runSheet(options);
+        return sheet ? sheet->run(options) : usageError(QStringLiteral("这个程序不能生成计算书"));
     if (positional[0] == QLatin1String("size"))
         return runSize(options);
     return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet 或 size").arg(echoed(positional[0])));
 }
 
 }  // namespace
+
+bool asksForSheet(int argc, char* argv[])
+{
+    CommandOptions options;
+    QString error;
+    return options.parse(withoutQtOptions(argumentList(argc, argv)), error) &&
+           options.positional().value(0) == QLatin1String("sheet");
+}
 
 bool isCommandLine(int argc, char* argv[])
 {
@@ -165,17 +151,21 @@ bool isCommandLine(int argc, char* argv[])
     return false;
 }
 
-int runCommandLine(int argc, char* argv[])
+int runCommandLine(int argc, char* argv[], const SheetSupport* sheet)
 {
     // A reader that goes away is a write error like any other, told as such.
     std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(commandLineMessages);
-    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
+    // The sheet draws in a QGuiApplication; the other subcommands make do
+    // with Qt Core.
+    const std::unique_ptr<QCoreApplication> application = sheet && asksForSheet(argc, argv)
+                                                              ? sheet->application(argc, argv)
+                                                              : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("natcomp"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(programVersion()));
     ParserTexts parserTexts;
     QCoreApplication::installTranslator(&parserTexts);
-    return CommandOutput::finish(runSubcommand(withoutQtOptions(QCoreApplication::arguments())));
+    return CommandOutput::finish(runSubcommand(withoutQtOptions(QCoreApplication::arguments()), sheet));
 }
 
 }  // namespace natcomp

@@ -29,11 +29,11 @@ void reportStandardOutput(int error)
 
 }  // namespace
 
-bool CommandOutput::out(const QByteArray& bytes)
+bool CommandOutput::out(std::string_view bytes)
 {
     errno = 0;
-    const std::size_t size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+    const std::size_t size = bytes.size();
+    if (std::fwrite(bytes.data(), 1, size, stdout) == size && std::fflush(stdout) == 0)
         return true;
     reportStandardOutput(errno != 0 ? errno : EIO);
     return false;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace natcomp {
 
@@ -11,7 +12,11 @@ namespace natcomp {
 struct CommandOutput {
     // Writes to standard output and flushes it; false, once it has said so
     // on standard error, when the bytes could not all be written.
-    [[nodiscard]] static bool out(const QByteArray& bytes);
+    [[nodiscard]] static bool out(std::string_view bytes);
+    [[nodiscard]] static bool out(const QByteArray& bytes)
+    {
+        return out(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
     [[nodiscard]] static bool out(const QString& text) { return out(text.toUtf8()); }
     static void error(const QString& text);
 

@@ -16,14 +16,26 @@ bool isBlank(const CsvReader::Record& record)
     return !record.fields.empty() && std::all_of(record.fields.begin(), record.fields.end(), empty);
 }
 
+// The delimiter of the file, told by its first line.
+char delimiterOf(InputBytes& input)
+{
+    while (input.held().find_first_of("\r\n") == std::string_view::npos && !input.complete())
+        input.readMore(0);
+    return CsvReader::detectDelimiter(input.held());
+}
+
 }  // namespace
 
-CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
-    : reader_(text, CsvReader::detectDelimiter(text))
+CsvBatchReader::CsvBatchReader(InputBytes& input, std::string& error)
+    : input_(input), reader_(input, delimiterOf(input))
 {
     CsvReader::Record header;
     bool found = false;
     while ((found = reader_.next(header)) && isBlank(header)) {
+    }
+    if (!input_.error().empty()) {
+        error = input_.error();
+        return;
     }
     if (!found) {
         error = "CSV 文件是空的";
@@ -66,6 +78,18 @@ CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
     if (!hasLayout)
         error = "CSV 表头没有 layout 列";
     reader_.expectFields(columns_.size());
+}
+
+bool CsvBatchReader::readRows(const RowSink& sink)
+{
+    BatchRow row;
+    while (next(row))
+        if (!sink(row))
+            return true;
+    if (input_.error().empty())
+        return true;
+    setError(input_.error());
+    return false;
 }
 
 bool CsvBatchReader::next(BatchRow& row)

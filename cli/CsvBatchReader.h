@@ -17,14 +17,17 @@ namespace natcomp {
 // empty are skipped.
 class CsvBatchReader : public BatchReader {
 public:
-    // Reads the header; error tells why it cannot be used.
-    CsvBatchReader(std::string_view text, std::string& error);
+    // Reads the header; error tells why it cannot be used. The input must
+    // outlive the reader.
+    CsvBatchReader(InputBytes& input, std::string& error);
 
-    bool next(BatchRow& row) override;
+    bool readRows(const RowSink& sink) override;
     double progress() const override { return reader_.progress(); }
     std::vector<std::string> carriedColumns() const override { return carriedNames_; }
 
 private:
+    bool next(BatchRow& row);
+
     struct Column {
         enum class Kind { Layout, Input, Stress, Carried };
         Kind kind = Kind::Carried;
@@ -32,6 +35,7 @@ private:
         StressColumn stress = StressColumn::Radius;
     };
 
+    InputBytes& input_;
     CsvReader reader_;
     std::size_t layoutColumn_ = 0;
     std::vector<Column> columns_;

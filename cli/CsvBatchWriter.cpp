@@ -4,6 +4,7 @@
 #include "cli/Layout.h"
 #include "core/runtime/NumberText.h"
 
+#include <charconv>
 #include <string>
 
 namespace natcomp {
@@ -27,73 +28,86 @@ bool readsAsFormula(std::string_view text)
            !isNumericText(std::string(text));
 }
 
-}  // namespace
-
-CsvBatchWriter::CsvBatchWriter(bool byteOrderMark, const std::vector<std::string>& carried) : carried_(carried.size())
+// Appends a cell, after a comma unless it is the first of its row. Every
+// cell passes here: one that would read as a formula is marked as text
+// with a leading apostrophe, as a spreadsheet marks it.
+void appendField(std::string& out, std::string_view cell, bool first = false)
 {
-    if (byteOrderMark)
-        output_.append("\xEF\xBB\xBF");
-    for (const char* name : {"line", "record", "layout", "message"})
-        appendField(name);
-    for (const char* key : allResultKeys())
-        appendField(key);
-    for (const char* name : {"max_stress_mpa", "allowable_mpa", "stress_verdict"})
-        appendField(name);
-    for (const std::string& name : carried)
-        appendField(name);
-    endRow();
-}
-
-void CsvBatchWriter::appendField(std::string_view cell)
-{
-    if (rowStarted_)
-        output_.append(',');
-    rowStarted_ = true;
-    // Every cell passes here: one that would read as a formula is marked
-    // as text with a leading apostrophe, as a spreadsheet marks it.
-    std::string guarded;
-    if (readsAsFormula(cell))
-        guarded = "'" + std::string(cell);
-    const std::string_view text = guarded.empty() ? cell : std::string_view(guarded);
-    if (!needsQuotes(text)) {
-        output_.append(text.data(), static_cast<qsizetype>(text.size()));
+    if (!first)
+        out += ',';
+    const bool formula = readsAsFormula(cell);
+    if (!formula && !needsQuotes(cell)) {
+        out.append(cell);
         return;
     }
-    output_.append('"');
+    std::string guarded;
+    if (formula)
+        guarded = "'" + std::string(cell);
+    const std::string_view text = formula ? std::string_view(guarded) : cell;
+    if (!needsQuotes(text)) {
+        out.append(text);
+        return;
+    }
+    out += '"';
     for (char c : text) {
         if (c == '"')
-            output_.append('"');
-        output_.append(c);
+            out += '"';
+        out += c;
     }
-    output_.append('"');
+    out += '"';
 }
 
-void CsvBatchWriter::endRow()
+void appendNumber(std::string& out, int number, bool first = false)
 {
-    output_.append("\r\n");
-    rowStarted_ = false;
+    if (!first)
+        out += ',';
+    char digits[16];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
-void CsvBatchWriter::add(const BatchRow& row, const CaseResult& result)
+}  // namespace
+
+CsvBatchWriter::CsvBatchWriter(bool byteOrderMark, const std::vector<std::string>& carried)
+    : byteOrderMark_(byteOrderMark), carried_(carried)
 {
-    appendField(std::to_string(row.place.line));
-    appendField(std::to_string(row.place.record));
-    appendField(row.layout ? echoed(*row.layout) : std::string());
-    appendField(result.message);
+}
+
+void CsvBatchWriter::start(std::string& out)
+{
+    if (byteOrderMark_)
+        out += "\xEF\xBB\xBF";
+    out += "line";
+    for (const char* name : {"record", "layout", "message"})
+        appendField(out, name);
+    for (const char* key : allResultKeys())
+        appendField(out, key);
+    for (const char* name : {"max_stress_mpa", "allowable_mpa", "stress_verdict"})
+        appendField(out, name);
+    for (const std::string& name : carried_)
+        appendField(out, name);
+    out += "\r\n";
+}
+
+void CsvBatchWriter::add(const BatchRow& row, const CaseResult& result, std::string& out)
+{
+    appendNumber(out, row.place.line, true);
+    appendNumber(out, row.place.record);
+    appendField(out, row.layout ? echoed(*row.layout) : std::string());
+    appendField(out, result.message);
     for (const char* key : allResultKeys()) {
         const std::string* text = result.result(key);
-        appendField(text ? *text : std::string());
+        appendField(out, text ? std::string_view(*text) : std::string_view());
     }
     // The stress check in MPa as the sheet shows it; an analysis that could
     // not be made names why in the verdict's place.
     const std::optional<PlaneAnalysis>& a = result.analysis;
     const bool stressed = a && a->message.empty() && !a->legsTooShort;
-    appendField(stressed ? formatFixed(a->maxStress, 2) : std::string());
-    appendField(a && a->message.empty() && a->allowable ? formatFixed(*a->allowable, 2) : std::string());
-    appendField(!a ? std::string() : a->message.empty() ? a->verdict.text : a->message);
-    for (std::size_t i = 0; i < carried_; ++i)
-        appendField(i < row.carried.size() ? row.carried[i] : std::string());
-    endRow();
+    appendField(out, stressed ? formatFixed(a->maxStress, 2) : std::string());
+    appendField(out, a && a->message.empty() && a->allowable ? formatFixed(*a->allowable, 2) : std::string());
+    appendField(out, !a ? std::string_view() : a->message.empty() ? std::string_view(a->verdict.text) : a->message);
+    for (std::size_t i = 0; i < carried_.size(); ++i)
+        appendField(out, i < row.carried.size() ? std::string_view(row.carried[i]) : std::string_view());
+    out += "\r\n";
 }
 
 }  // namespace natcomp

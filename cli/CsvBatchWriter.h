@@ -11,16 +11,13 @@ class CsvBatchWriter : public BatchWriter {
 public:
     CsvBatchWriter(bool byteOrderMark, const std::vector<std::string>& carried);
 
-    void add(const BatchRow& row, const CaseResult& result) override;
-    QByteArray finish() override { return std::move(output_); }
+    void start(std::string& out) override;
+    void add(const BatchRow& row, const CaseResult& result, std::string& out) override;
+    void finish(std::string&) override {}
 
 private:
-    void appendField(std::string_view text);
-    void endRow();
-
-    QByteArray output_;
-    bool rowStarted_ = false;
-    std::size_t carried_ = 0;
+    bool byteOrderMark_;
+    std::vector<std::string> carried_;
 };
 
 }  // namespace natcomp

@@ -10,7 +10,7 @@ bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace
 
-CsvReader::CsvReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
+CsvReader::CsvReader(InputBytes& input, char delimiter) : input_(input), delimiter_(delimiter) {}
 
 char CsvReader::detectDelimiter(std::string_view text)
 {
@@ -20,15 +20,23 @@ char CsvReader::detectDelimiter(std::string_view text)
     return tabs > commas ? '\t' : ',';
 }
 
-double CsvReader::progress() const
+double CsvReader::progress() const { return input_.progress(pos_); }
+
+// Whether the bytes held end at the position while the input goes on.
+bool CsvReader::endOfHeld()
 {
-    return text_.empty() ? 1.0 : static_cast<double>(pos_) / static_cast<double>(text_.size());
+    if (pos_ < text_.size() || input_.complete())
+        return false;
+    shortOfText_ = true;
+    return true;
 }
 
 void CsvReader::skipLineBreak()
 {
-    if (pos_ < text_.size() && text_[pos_] == '\r')
+    if (pos_ < text_.size() && text_[pos_] == '\r') {
         ++pos_;
+        endOfHeld();  // a LF may follow
+    }
     if (pos_ < text_.size() && text_[pos_] == '\n')
         ++pos_;
     ++line_;
@@ -39,9 +47,10 @@ void CsvReader::resumeAfterLine(std::size_t start, int line)
 {
     pos_ = text_.find_first_of("\r\n", start);
     line_ = line;
-    if (pos_ == std::string_view::npos)
+    if (pos_ == std::string_view::npos) {
         pos_ = text_.size();
-    else
+        endOfHeld();
+    } else
         skipLineBreak();
 }
 
@@ -54,17 +63,23 @@ bool CsvReader::readField(std::string& field)
         while (pos_ < text_.size() && text_[pos_] != delimiter_ && !isLineBreak(text_[pos_]))
             ++pos_;
         field.assign(text_.data() + start, pos_ - start);
+        endOfHeld();
         return true;
     }
     ++pos_;
     for (;;) {
         const std::size_t quote = text_.find('"', pos_);
-        if (quote == std::string_view::npos)
+        if (quote == std::string_view::npos) {
+            pos_ = text_.size();
+            endOfHeld();
             return false;
+        }
         const std::string_view part = text_.substr(pos_, quote - pos_);
         field.append(part);
         line_ += static_cast<int>(std::count(part.begin(), part.end(), '\n'));
         pos_ = quote + 1;
+        if (endOfHeld())
+            return false;  // a quote may follow
         if (pos_ < text_.size() && text_[pos_] == '"') {
             field += '"';
             ++pos_;
@@ -74,10 +89,34 @@ bool CsvReader::readField(std::string& field)
     }
 }
 
+// A record is read from the bytes held; one that runs into their end
+// before the input does is read again once more bytes are held.
 bool CsvReader::next(Record& record)
 {
-    if (pos_ >= text_.size())
+    for (;;) {
+        text_ = input_.held();
+        const std::size_t start = pos_;
+        const int line = line_;
+        const int records = records_;
+        shortOfText_ = false;
+        const bool found = readRecord(record);
+        if (!input_.error().empty())
+            return false;
+        if (!shortOfText_)
+            return found;
+        line_ = line;
+        records_ = records;
+        input_.readMore(start);
+        pos_ = 0;
+    }
+}
+
+bool CsvReader::readRecord(Record& record)
+{
+    if (pos_ >= text_.size()) {
+        endOfHeld();
         return false;
+    }
     const std::size_t start = pos_;
     const int line = line_;
     record.line = line;
@@ -85,14 +124,13 @@ bool CsvReader::next(Record& record)
     record.fields.clear();
     record.problem = Problem::None;
     for (;;) {
-        std::string field;
+        std::string& field = record.fields.emplace_back();
         if (!readField(field)) {
             record.fields.clear();
             record.problem = Problem::UnbalancedQuotes;
             resumeAfterLine(start, line);
             return true;
         }
-        record.fields.push_back(std::move(field));
         if (pos_ < text_.size() && text_[pos_] == delimiter_) {
             ++pos_;
             continue;

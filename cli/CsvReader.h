@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/InputBytes.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,8 +9,8 @@
 
 namespace natcomp {
 
-// The records of a CSV text: fields separated by the delimiter, records by
-// LF, CR LF or CR. A field in double quotes may hold delimiters, line breaks
+// The records of a CSV text, read as its bytes come: fields separated by
+// the delimiter, records by LF, CR LF or CR. A field in double quotes may hold delimiters, line breaks
 // and doubled quotes. A record that breaks these rules comes back with its
 // problem and no fields, and reading goes on at the line after the one the
 // record began on, so that a bad record costs only itself.
@@ -23,12 +25,14 @@ public:
         Problem problem = Problem::None;
     };
 
-    CsvReader(std::string_view text, char delimiter);
+    // The input must outlive the reader.
+    CsvReader(InputBytes& input, char delimiter);
 
     // From now on a record of another field count is a bad one (0: any).
     void expectFields(std::size_t count) { expected_ = count; }
 
-    // The next record; false at the end of the text.
+    // The next record; false at the end of the text, or where its bytes
+    // fail (the input tells why).
     bool next(Record& record);
 
     // How far the reading has come, from 0 to 1.
@@ -38,11 +42,15 @@ public:
     static char detectDelimiter(std::string_view text);
 
 private:
+    bool readRecord(Record& record);
     bool readField(std::string& field);
+    bool endOfHeld();
     void skipLineBreak();
     void resumeAfterLine(std::size_t start, int line);
 
-    std::string_view text_;
+    InputBytes& input_;
+    std::string_view text_;     // the bytes held
+    bool shortOfText_ = false;  // a record ran into the end of the bytes held
     char delimiter_;
     std::size_t expected_ = 0;
     std::size_t pos_ = 0;

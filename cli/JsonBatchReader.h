@@ -1,30 +1,26 @@
 #pragma once
 
 #include "cli/BatchReader.h"
-#include "cli/JsonItemScan.h"
-
-#include <QJsonArray>
+#include "cli/InputBytes.h"
 
 #include <string>
-#include <string_view>
 
 namespace natcomp {
 
 // The rows of a JSON batch: an array of objects whose keys are the option
 // names without dashes, the stress check's columns and "layout", each
 // once, their values texts (or numbers, taken in their shortest text form).
+// The array is read item by item as its bytes come, never as a whole.
 class JsonBatchReader : public BatchReader {
 public:
-    // Parses the whole file; error tells why it cannot be used.
-    JsonBatchReader(std::string_view bytes, std::string& error);
+    explicit JsonBatchReader(InputBytes& input);
 
-    bool next(BatchRow& row) override;
+    bool readRows(const RowSink& sink) override;
     double progress() const override;
 
 private:
-    QJsonArray items_;
-    std::vector<JsonItemPlace> places_;
-    qsizetype index_ = 0;
+    InputBytes& input_;
+    std::size_t position_ = 0;  // of the parser in the bytes held
 };
 
 }  // namespace natcomp

@@ -1,45 +1,96 @@
 #include "cli/JsonBatchWriter.h"
 
 #include "cli/AnalysisJson.h"
-#include "cli/CaseJson.h"
 #include "cli/EchoedText.h"
+#include "cli/JsonNumber.h"
+#include "cli/JsonText.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
 
 namespace natcomp {
 
-JsonBatchWriter::JsonBatchWriter(const std::vector<std::string>& carried) : carried_(carried), output_("[") {}
+namespace {
 
-void JsonBatchWriter::add(const BatchRow& row, const CaseResult& result)
+// The results of a case in the order of their keys.
+void appendResults(std::string& out, const CaseResult& result)
 {
-    row_[QLatin1String("line")] = row.place.line;
-    row_[QLatin1String("record")] = row.place.record;
-    row_[QLatin1String("layout")] =
-        row.layout ? QJsonValue(QString::fromStdString(echoed(*row.layout))) : QJsonValue(QJsonValue::Null);
-    row_.remove(QLatin1String("results"));
-    row_.remove(QLatin1String("analysis"));
-    row_.remove(QLatin1String("carried"));
-    addOutcome(row_, result);
-    if (result.analysis)
-        row_[QLatin1String("analysis")] = analysisObject(*result.analysis);
-    if (!carried_.empty()) {
-        QJsonObject carried;
-        for (std::size_t i = 0; i < carried_.size(); ++i)
-            carried.insert(QString::fromStdString(carried_[i]),
-                           QString::fromStdString(i < row.carried.size() ? row.carried[i] : std::string()));
-        row_[QLatin1String("carried")] = carried;
+    std::array<const std::pair<const char*, std::string>*, 8> sorted{};
+    const std::size_t count = std::min(sorted.size(), result.results.size());
+    for (std::size_t i = 0; i < count; ++i)
+        sorted[i] = &result.results[i];
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const auto* a, const auto* b) { return std::strcmp(a->first, b->first) < 0; });
+    out += '{';
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ',';
+        appendJsonString(out, sorted[i]->first);
+        out += ':';
+        appendJsonString(out, sorted[i]->second);
     }
-    output_.append(first_ ? "\n" : ",\n");
-    output_.append(QJsonDocument(row_).toJson(QJsonDocument::Compact));
-    first_ = false;
+    out += '}';
 }
 
-QByteArray JsonBatchWriter::finish()
+}  // namespace
+
+JsonBatchWriter::JsonBatchWriter(const std::vector<std::string>& carried)
+    : carried_(carried), carriedOrder_(carried.size())
 {
-    output_.append("\n]\n");
-    return std::move(output_);
+    std::iota(carriedOrder_.begin(), carriedOrder_.end(), std::size_t{0});
+    std::stable_sort(carriedOrder_.begin(), carriedOrder_.end(), [this](std::size_t a, std::size_t b) {
+        return QString::fromStdString(carried_[a]) < QString::fromStdString(carried_[b]);
+    });
 }
+
+void JsonBatchWriter::start(std::string& out) { out += '['; }
+
+void JsonBatchWriter::add(const BatchRow& row, const CaseResult& result, std::string& out)
+{
+    out += first_ ? "\n{" : ",\n{";
+    first_ = false;
+    if (result.analysis) {
+        out += "\"analysis\":";
+        appendAnalysis(out, *result.analysis);
+        out += ',';
+    }
+    if (!carried_.empty()) {
+        out += "\"carried\":{";
+        for (std::size_t i = 0; i < carriedOrder_.size(); ++i) {
+            const std::size_t column = carriedOrder_[i];
+            if (i > 0)
+                out += ',';
+            appendJsonString(out, carried_[column]);
+            out += ':';
+            appendJsonString(out, column < row.carried.size() ? row.carried[column] : std::string());
+        }
+        out += "},";
+    }
+    out += "\"layout\":";
+    if (row.layout)
+        appendJsonString(out, echoed(*row.layout));
+    else
+        out += "null";
+    out += ",\"line\":";
+    out += std::to_string(row.place.line);
+    out += ",\"message\":";
+    if (result.computed())
+        out += "null";
+    else
+        appendJsonString(out, result.message);
+    out += ",\"record\":";
+    out += std::to_string(row.place.record);
+    if (result.computed()) {
+        out += ",\"results\":";
+        appendResults(out, result);
+    }
+    out += '}';
+}
+
+void JsonBatchWriter::finish(std::string& out) { out += "\n]\n"; }
 
 }  // namespace natcomp

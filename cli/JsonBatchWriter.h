@@ -2,26 +2,26 @@
 
 #include "cli/BatchWriter.h"
 
-#include <QJsonObject>
-
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace natcomp {
 
 // Writes the results of a batch as a JSON array of objects, one object to
-// a line, each as QJsonDocument writes it.
+// a line, each object's keys in order (by their UTF-16 code units), with
+// no blanks.
 class JsonBatchWriter : public BatchWriter {
 public:
     explicit JsonBatchWriter(const std::vector<std::string>& carried);
 
-    void add(const BatchRow& row, const CaseResult& result) override;
-    QByteArray finish() override;
+    void start(std::string& out) override;
+    void add(const BatchRow& row, const CaseResult& result, std::string& out) override;
+    void finish(std::string& out) override;
 
 private:
     std::vector<std::string> carried_;
-    QJsonObject row_;  // reused from row to row
-    QByteArray output_;
+    std::vector<std::size_t> carriedOrder_;  // the carried columns in the order of their names
     bool first_ = true;
 };
 

@@ -17,11 +17,26 @@ namespace natcomp {
 
 namespace {
 
+// The runtime folder (XDG_RUNTIME_DIR, in memory on Linux) when it is
+// named by an absolute path; empty otherwise.
+QString runtimeFolder()
+{
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(folder) ? folder : QString();
+}
+
+// In the runtime folder; where there is none, in the user's cache folder.
 QString pathFor(const QString& processId)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    return QDir::toNativeSeparators(folder + QStringLiteral("/空间补偿/cli-") + processId + QStringLiteral(".txt"));
+    QString folder = runtimeFolder();
+    folder = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                              : folder + QStringLiteral("/natcomp");
+    return QDir::toNativeSeparators(folder + QStringLiteral("/cli-") + processId + QStringLiteral(".txt"));
 }
+
+// Whether the folder can be told: a runtime folder, or a home to hold the
+// cache folder.
+bool folderKnown() { return !runtimeFolder().isEmpty() || cacheFolderKnown(); }
 
 // Removes the scratch file when it is one (never a link or anything else
 // put at its path). Safe in a signal handler.
@@ -49,7 +64,7 @@ void removeAndEnd(int signal)
 }  // namespace
 
 ScratchFile::ScratchFile()
-    : place_(pathFor(QString::number(QCoreApplication::applicationPid())).toStdString(), dataFolderKnown())
+    : place_(pathFor(QString::number(QCoreApplication::applicationPid())).toStdString(), folderKnown())
 {
     if (place_.path.size() >= sizeof removedOnSignal)
         return;

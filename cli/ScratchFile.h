@@ -14,7 +14,8 @@ namespace natcomp {
 // The scratch file through which the command line passes the coordinate
 // text of a spatial case: one per process, so that two commands at once
 // (or a command beside the window, whose file is my.txt) never share it. It
-// lies in the program's data folder and is removed when the command ends,
+// lies in the runtime folder (XDG_RUNTIME_DIR, kept in memory), or where
+// that is unset in the user's cache folder, and is removed when the command ends,
 // also when a signal (SIGTERM, SIGHUP, SIGINT) ends it. Where there is no
 // home folder for it, it cannot be used.
 class ScratchFile {

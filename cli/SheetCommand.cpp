@@ -11,8 +11,21 @@
 #include "sheet/SheetOutput.h"
 
 #include <QDate>
+#include <QGuiApplication>
 
 namespace natcomp {
+
+namespace {
+
+std::unique_ptr<QCoreApplication> sheetApplication(int& argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+const SheetSupport kSheetSupport{sheetApplication, runSheet};
 
 int runSheet(const CommandOptions& options)
 {

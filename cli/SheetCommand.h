@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CommandLine.h"
 #include "cli/CommandOptions.h"
 
 namespace natcomp {
@@ -10,5 +11,9 @@ namespace natcomp {
 // window exports; the exit status. Needs a QGuiApplication (the offscreen
 // platform will do).
 int runSheet(const CommandOptions& options);
+
+// The sheet for the command line: runSheet in a QGuiApplication on the
+// offscreen platform, which draws without a display.
+extern const SheetSupport kSheetSupport;
 
 }  // namespace natcomp

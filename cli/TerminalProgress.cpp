@@ -35,8 +35,12 @@ void TerminalProgress::update(int rows, double fraction)
     if (shownAt_ < 0 ? (now < kFirstShownMs) : (now - shownAt_ < kStepMs && !last))
         return;
     shownAt_ = now;
+    // Without the share where the size of the input is not known (a pipe).
     const QByteArray line =
-        QStringLiteral("\r批量计算：已算 %1 例（%2%）\x1b[K").arg(rows).arg(static_cast<int>(fraction * 100)).toUtf8();
+        (fraction < 0
+             ? QStringLiteral("\r批量计算：已算 %1 例\x1b[K").arg(rows)
+             : QStringLiteral("\r批量计算：已算 %1 例（%2%）\x1b[K").arg(rows).arg(static_cast<int>(fraction * 100)))
+            .toUtf8();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
 }

@@ -10,6 +10,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS natcomp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window program, which natcomp starts (bin/../libexec/natcomp).
+install(TARGETS natcomp-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/natcomp)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/natcomp.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/natcomp.svg

@@ -44,12 +44,14 @@ first_frame() {
 }
 
 # One run from the start to the first frame under callgrind: prints the
-# instruction count.
+# instruction count (natcomp's and the window program's it gives way to).
 instructions() {
   local program=$1
+  rm -f "$work"/cg.out.*
   env NATCOMP_STARTUP_PROBE=first-frame BARE_BENCH=first-frame QT_QPA_PLATFORM=offscreen \
-    valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$program" >/dev/null 2>&1 || true
-  awk '/^(summary|totals):/ {print $2; exit}' "$work/cg.out"
+    valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$work/cg.out.%p" "$program" \
+    >/dev/null 2>&1 || true
+  awk '/^(summary|totals):/ {sum += $2; nextfile} END {print sum}' "$work"/cg.out.*
 }
 
 # One opening: prints the microseconds from the trigger to the painted frame.

@@ -28,10 +28,17 @@ fail() { echo "package check: $*"; status=1; }
 
 desktop=usr/share/applications/natcomp.desktop
 metainfo=usr/share/metainfo/org.example.natcomp.metainfo.xml
-for file in usr/bin/natcomp "$desktop" usr/share/icons/hicolor/scalable/apps/natcomp.svg "$metainfo"; do
+window=usr/libexec/natcomp/natcomp-window
+for file in usr/bin/natcomp "$window" "$desktop" usr/share/icons/hicolor/scalable/apps/natcomp.svg "$metainfo"; do
   [ -f "$root/$file" ] || fail "missing /$file"
 done
-[ -x "$root/usr/bin/natcomp" ] || fail "/usr/bin/natcomp is not executable"
+for program in usr/bin/natcomp "$window"; do
+  [ -x "$root/$program" ] || fail "/$program is not executable"
+done
+# The command loads Qt Core alone; the windows and the sheet are the window program's.
+if readelf -d "$root/usr/bin/natcomp" | grep -E 'NEEDED.*libQt6(Gui|Widgets|Svg|PrintSupport)'; then
+  fail "/usr/bin/natcomp links a window library"
+fi
 
 desktop-file-validate "$root/$desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$root/$metainfo" || fail "metainfo does not validate"

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev qt6-svg-dev xvfb xauth
           libbenchmark-dev
           libeigen3-dev
+          rapidjson-dev
           calculix-ccx
           fonts-arphic-ukai fonts-arphic-uming fonts-wqy-microhei
           fonts-liberation2

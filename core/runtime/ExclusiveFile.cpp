@@ -60,7 +60,10 @@ ExclusiveFile::~ExclusiveFile()
 
 bool ExclusiveFile::replaceWith(const std::string& text)
 {
-    if (!isOpen() || ::ftruncate(descriptor_, 0) != 0 || ::lseek(descriptor_, 0, SEEK_SET) != 0)
+    // Written over the old content, then cut to the new length: emptying
+    // the file first would make the file system give up and take again its
+    // blocks (and on some flush them) for every text.
+    if (!isOpen() || ::lseek(descriptor_, 0, SEEK_SET) != 0)
         return false;
     const char* data = text.data();
     std::size_t left = text.size();
@@ -71,7 +74,7 @@ bool ExclusiveFile::replaceWith(const std::string& text)
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    return true;
+    return ::ftruncate(descriptor_, static_cast<off_t>(text.size())) == 0;
 }
 
 std::optional<std::string> ExclusiveFile::readAll()

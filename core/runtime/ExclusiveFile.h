@@ -21,7 +21,7 @@ public:
     // Whether the file is open and locked.
     bool isOpen() const { return descriptor_ >= 0; }
 
-    // Empties the file and writes the text; false when a step fails.
+    // Makes the text the file's whole content; false when a step fails.
     bool replaceWith(const std::string& text);
 
     // The whole content; nothing when it cannot be read.

@@ -47,4 +47,6 @@ void settleHomeVariable()
 
 bool dataFolderKnown() { return isSet("XDG_DATA_HOME") || homeFolder().has_value(); }
 
+bool cacheFolderKnown() { return isSet("XDG_CACHE_HOME") || homeFolder().has_value(); }
+
 }  // namespace natcomp

@@ -18,4 +18,8 @@ void settleHomeVariable();
 // there is a home folder to hold it.
 bool dataFolderKnown();
 
+// Whether the per-user cache folder can be told: XDG_CACHE_HOME names it,
+// or there is a home folder to hold it.
+bool cacheFolderKnown();
+
 }  // namespace natcomp

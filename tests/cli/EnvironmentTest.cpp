@@ -102,7 +102,7 @@ TEST(NoHome, TheScratchFileGoesToTheHomeOfThePasswordDatabase)
     QProcess process;
     natcomp.prepare(process);
     QProcessEnvironment environment = process.processEnvironment();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory("/");
@@ -115,7 +115,7 @@ TEST(NoHome, TheScratchFileGoesToTheHomeOfThePasswordDatabase)
     const Finished finished = NatcompProcess::finish(process);
     EXPECT_EQ(finished.status, 1);
     const QRegularExpression message("^无法读写临时文件：" + QRegularExpression::escape(home) +
-                                     "/\\.local/share/natcomp/空间补偿/cli-\\d+\\.txt\\n$");
+                                     "/\\.cache/natcomp/cli-\\d+\\.txt\\n$");
     EXPECT_TRUE(message.match(finished.err).hasMatch()) << finished.err.toStdString();
 }
 

@@ -26,6 +26,7 @@ void NatcompProcess::prepare(QProcess& process) const
     environment.insert(QStringLiteral("HOME"), home_.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home_.path());
 }
@@ -73,5 +74,5 @@ QJsonObject NatcompProcess::runJson(const QStringList& arguments, int* status) c
 
 QStringList NatcompProcess::scratchFiles() const
 {
-    return QDir(home_.filePath(QStringLiteral("data/natcomp/空间补偿"))).entryList(QDir::Files);
+    return QDir(home_.filePath(QStringLiteral("run/natcomp"))).entryList(QDir::Files);
 }
