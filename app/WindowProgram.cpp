@@ -1,6 +1,6 @@
 #include "app/WindowProgram.h"
 
-#include "cli/ExitStatus.h"
+#include "cli/cases/ExitStatus.h"
 
 #include <cerrno>
 #include <cstdio>

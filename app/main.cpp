@@ -1,5 +1,5 @@
 #include "app/WindowProgram.h"
-#include "cli/CommandLine.h"
+#include "cli/commands/CommandLine.h"
 #include "core/runtime/HomeFolder.h"
 #include "core/runtime/StandardStreams.h"
 

@@ -8,7 +8,7 @@
 //
 // Usage: batch-floor [--json] [--bom] < cases.csv > results
 
-#include "cli/JsonNumber.h"
+#include "cli/cases/JsonNumber.h"
 #include "core/analysis/LayoutAnalysis.h"
 #include "core/analysis/Units.h"
 #include "core/roads/LBendRoad.h"
