@@ -4,7 +4,7 @@
 #include "cli/commands/AnchorOptions.h"
 #include "cli/commands/CommandOutput.h"
 #include "core/roads/anchor/AnchorRoad.h"
-#include "core/roads/anchor/AnchorUnits.h"
+#include "core/roads/anchor/AnchorTexts.h"
 #include "core/runtime/NumberText.h"
 
 #include <QJsonDocument>
@@ -45,8 +45,8 @@ QJsonObject resultObject(const AnchorResult& r)
     return object;
 }
 
-QString kgf(double value) { return QString::fromStdString(formatFixed(value, 2)); }
-QString kn(double value) { return QString::fromStdString(formatFixed(kilonewtons(value), 3)); }
+QString kgf(double value) { return QString::fromStdString(kgfText(value)); }
+QString kn(double value) { return QString::fromStdString(kilonewtonText(value)); }
 
 QStringList plainLines(const AnchorResult& r)
 {
