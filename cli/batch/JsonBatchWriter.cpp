@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <numeric>
 
@@ -19,12 +18,13 @@ namespace {
 // The results of a case in the order of their keys.
 void appendResults(std::string& out, const CaseResult& result)
 {
-    std::array<const std::pair<const char*, std::string>*, 8> sorted{};
-    const std::size_t count = std::min(sorted.size(), result.results.size());
-    for (std::size_t i = 0; i < count; ++i)
-        sorted[i] = &result.results[i];
-    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count),
+    std::vector<const std::pair<const char*, std::string>*> sorted;
+    sorted.reserve(result.results.size());
+    for (const auto& entry : result.results)
+        sorted.push_back(&entry);
+    std::sort(sorted.begin(), sorted.end(),
               [](const auto* a, const auto* b) { return std::strcmp(a->first, b->first) < 0; });
+    const std::size_t count = sorted.size();
     out += '{';
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)

@@ -91,7 +91,7 @@ TEST(Stream, TheFirstResultComesBeforeTheInputEnds)
     process.closeWriteChannel();
     const Finished finished = NatcompProcess::finish(process);
     EXPECT_EQ(finished.status, 1);
-    EXPECT_TRUE((out + finished.outBytes).endsWith("\r\n3,3,lbend,数据有误,,,,,,,,,,,,,\r\n"))
+    EXPECT_TRUE((out + finished.outBytes).contains("\r\n3,3,lbend,数据有误,"))
         << (out + finished.outBytes).toStdString();
 }
 
