@@ -1,6 +1,6 @@
 // The batch: 100,000 L-bend cases, CSV in memory to results in memory.
 
-#include "cli/Batch.h"
+#include "cli/batch/Batch.h"
 
 #include <QDir>
 #include <QTemporaryDir>

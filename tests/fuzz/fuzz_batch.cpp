@@ -3,7 +3,7 @@
 // written from the fuzz data, so that their records are known; anything
 // else, a file of the bytes as they come. The last byte chooses the output:
 // CSV, with or without a byte order mark, or JSON.
-#include "cli/Batch.h"
+#include "cli/batch/Batch.h"
 #include "support/BatchFile.h"
 #include "support/BatchOutput.h"
 #include "support/Check.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Includes run only downward. The tree is divided into rooms: the floors of
 # the core (runtime ← modules ← roads ← analysis), the folders above it
-# (app → screens → shell → core; app → cli → sheet → core; screens → sheet),
+# (app → screens → shell → core; app → cli → sheet → core; screens → sheet;
+# inside cli: commands → batch → cases),
 # bench/ on top of everything, and one room per kind of test. A room may
 # include itself and the rooms its row names ("core" stands for every floor
 # of the core); a test room only what it tests (and tests/common, whose
@@ -18,7 +19,9 @@ declare -A allowed=(
   [core/roads]="core/runtime core/modules"
   [core/analysis]="core/runtime core/modules core/roads"
   [sheet]="core"
-  [cli]="core sheet"
+  [cli/cases]="core"
+  [cli/batch]="core cli/cases"
+  [cli/commands]="core sheet cli/batch cli/cases"
   [shell]="core"
   [screens]="core shell sheet"
   [app]="core shell sheet screens cli"

@@ -1,7 +1,0 @@
-#include "cli/Version.h"
-
-namespace natcomp {
-
-const char* programVersion() { return NATCOMP_VERSION; }
-
-}  // namespace natcomp

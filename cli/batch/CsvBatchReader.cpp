@@ -1,0 +1,110 @@
+#include "cli/batch/CsvBatchReader.h"
+
+#include "cli/cases/EchoedText.h"
+#include "cli/cases/RowProblems.h"
+
+#include <algorithm>
+
+namespace natcomp {
+
+namespace {
+
+// An empty line, or a row of empty cells that a spreadsheet left.
+bool isBlank(const CsvReader::Record& record)
+{
+    const auto empty = [](const std::string& field) { return field.empty(); };
+    return !record.fields.empty() && std::all_of(record.fields.begin(), record.fields.end(), empty);
+}
+
+}  // namespace
+
+CsvBatchReader::CsvBatchReader(std::string_view text, std::string& error)
+    : reader_(text, CsvReader::detectDelimiter(text))
+{
+    CsvReader::Record header;
+    bool found = false;
+    while ((found = reader_.next(header)) && isBlank(header)) {
+    }
+    if (!found) {
+        error = "CSV 文件是空的";
+        return;
+    }
+    if (header.problem != CsvReader::Problem::None) {
+        error = "CSV 表头的引号不成对或位置有误";
+        return;
+    }
+    bool hasLayout = false;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string name = trimmed(header.fields[i]);
+        const std::string column = "表头第 " + std::to_string(i + 1) + " 列";
+        if (name.empty()) {
+            error = column + "没有名称";
+            return;
+        }
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            error = column + "重复了 " + echoed(name);
+            return;
+        }
+        names.push_back(name);
+        Column c;
+        if (name == "layout") {
+            hasLayout = true;
+            layoutColumn_ = i;
+            c.kind = Column::Kind::Layout;
+        } else if (const std::optional<Field> field = fieldNamed(name)) {
+            c.kind = Column::Kind::Input;
+            c.field = *field;
+        } else if (const std::optional<StressColumn> stress = stressColumnNamed(name)) {
+            c.kind = Column::Kind::Stress;
+            c.stress = *stress;
+        } else {
+            carriedNames_.push_back(header.fields[i]);
+        }
+        columns_.push_back(c);
+    }
+    if (!hasLayout)
+        error = "CSV 表头没有 layout 列";
+    reader_.expectFields(columns_.size());
+}
+
+bool CsvBatchReader::next(BatchRow& row)
+{
+    do {
+        if (!reader_.next(record_))
+            return false;
+    } while (isBlank(record_));
+    row = BatchRow{};
+    row.place = {RowPlace::Kind::CsvLine, record_.line, record_.number};
+    const RowPlace& place = row.place;
+    if (layoutColumn_ < record_.fields.size())
+        row.layout = trimmed(record_.fields[layoutColumn_]);
+    switch (record_.problem) {
+    case CsvReader::Problem::UnbalancedQuotes:
+        row.problem = place.text() + "引号不成对或位置有误";
+        return true;
+    case CsvReader::Problem::FieldCount:
+        row.problem = place.text() + "字段数与表头的 " + std::to_string(columns_.size()) + " 个不符";
+        return true;
+    case CsvReader::Problem::None:
+        break;
+    }
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        switch (columns_[i].kind) {
+        case Column::Kind::Layout:
+            break;
+        case Column::Kind::Input:
+            row.texts[indexOf(columns_[i].field)] = std::move(record_.fields[i]);
+            break;
+        case Column::Kind::Stress:
+            stressText(row.stress, columns_[i].stress) = std::move(record_.fields[i]);
+            break;
+        case Column::Kind::Carried:
+            row.carried.push_back(std::move(record_.fields[i]));
+            break;
+        }
+    }
+    return true;
+}
+
+}  // namespace natcomp

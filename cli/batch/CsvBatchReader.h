@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cli/batch/BatchReader.h"
+#include "cli/batch/CsvReader.h"
+#include "cli/batch/StressColumns.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace natcomp {
+
+// The rows of a CSV batch: a header of option names without dashes, the
+// stress check's columns and a "layout" column, then one case per record.
+// A column of another name is carried through. Records whose cells are all
+// empty are skipped.
+class CsvBatchReader : public BatchReader {
+public:
+    // Reads the header; error tells why it cannot be used.
+    CsvBatchReader(std::string_view text, std::string& error);
+
+    bool next(BatchRow& row) override;
+    double progress() const override { return reader_.progress(); }
+    std::vector<std::string> carriedColumns() const override { return carriedNames_; }
+
+private:
+    struct Column {
+        enum class Kind { Layout, Input, Stress, Carried };
+        Kind kind = Kind::Carried;
+        Field field = Field::Tm;
+        StressColumn stress = StressColumn::Radius;
+    };
+
+    CsvReader reader_;
+    std::size_t layoutColumn_ = 0;
+    std::vector<Column> columns_;
+    std::vector<std::string> carriedNames_;
+    CsvReader::Record record_;
+};
+
+}  // namespace natcomp

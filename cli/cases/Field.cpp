@@ -1,0 +1,31 @@
+#include "cli/cases/Field.h"
+
+namespace natcomp {
+
+namespace {
+
+constexpr std::array<const char*, kFieldCount> kNames = {
+    "tm", "ta", "l", "l1", "l2", "l3", "b", "h", "od", "wall", "material", "k", "check", "dn", "nodes", "coords"};
+
+}  // namespace
+
+const char* fieldName(Field field) { return kNames[indexOf(field)]; }
+
+std::optional<Field> fieldNamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (name == kNames[i])
+            return static_cast<Field>(i);
+    return std::nullopt;
+}
+
+std::string trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace natcomp

@@ -1,0 +1,102 @@
+#include "cli/cases/Layout.h"
+
+#include "core/roads/PipeCatalogue.h"
+#include "core/roads/SpatialCriterion.h"
+#include "core/roads/SpatialRoad.h"
+#include "core/roads/SquareLoopRoad.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace natcomp {
+
+namespace {
+
+LayoutInput required(Field field) { return {field, true, nullptr}; }
+LayoutInput initially(Field field, const char* text) { return {field, false, text}; }
+
+}  // namespace
+
+const std::vector<LayoutSpec>& layoutSpecs()
+{
+    static const std::vector<LayoutSpec> specs = {
+        {Layout::LBend,
+         "lbend",
+         "L型补偿推力(弹性力)近似计算",
+         {required(Field::Tm), initially(Field::Ta, kInitialAmbient), required(Field::L1), required(Field::L2),
+          required(Field::Od), required(Field::Wall), initially(Field::Material, kInitialMaterial)},
+         {"fx", "fy", "short_arm", "verdict"},
+         {"Fx= {fx} Kgf", "Fy= {fy} Kgf", "短臂长(m)：{short_arm}", "{verdict}"}},
+        {Layout::ZBend,
+         "zbend",
+         "Z型补偿推力(弹性力)近似计算",
+         {required(Field::Tm), initially(Field::Ta, kInitialAmbient), required(Field::L1), required(Field::L2),
+          required(Field::L3), required(Field::Od), required(Field::Wall),
+          initially(Field::Material, kInitialMaterial)},
+         {"fx", "fy", "l2max", "verdict"},
+         {"Fx= {fx} Kgf", "Fy= {fy} Kgf", "自然补偿：{verdict}", "l2max= {l2max} m"}},
+        {Layout::Loop,
+         "loop",
+         "方形补偿器推力(弹性力)近似计算",
+         {required(Field::Tm), initially(Field::Ta, kInitialAmbient), required(Field::L), required(Field::L1),
+          required(Field::B), required(Field::H), required(Field::Od), required(Field::Wall),
+          initially(Field::Material, kInitialMaterial), initially(Field::K, kInitialColdSpring),
+          initially(Field::Check, "none"), LayoutInput{Field::Dn}},
+         {"fx", "verdict", "note"},
+         {"Fx= {fx} Kgf", "{verdict}", "{note}"}},
+        {Layout::Spatial,
+         "spatial",
+         "空间补偿近似计算",
+         {required(Field::Tm), initially(Field::Ta, kInitialAmbient), initially(Field::Dn, kInitialNominalDiameter),
+          initially(Field::Material, kInitialMaterial), required(Field::Nodes), required(Field::Coords)},
+         {"r", "sign", "verdict", "remark"},
+         {std::string("{r} {sign} ") + kSpatialLimitText, "{verdict}", "{remark}"}},
+        {Layout::Chart,
+         "chart",
+         "方形补偿器补偿能力",
+         {required(Field::Tm), initially(Field::Ta, kInitialAmbient), initially(Field::K, kInitialColdSpring),
+          initially(Field::Material, kInitialMaterial)},
+         {"elongation"},
+         {"单位管长热伸长量 {elongation} mm/m"}},
+    };
+    return specs;
+}
+
+const LayoutSpec* layoutNamed(std::string_view name)
+{
+    for (const LayoutSpec& spec : layoutSpecs())
+        if (name == spec.name)
+            return &spec;
+    return nullptr;
+}
+
+std::string layoutNames()
+{
+    std::string names;
+    for (const LayoutSpec& spec : layoutSpecs())
+        names += (names.empty() ? "" : "、") + std::string(spec.name);
+    return names;
+}
+
+const std::vector<const char*>& allResultKeys()
+{
+    static const std::vector<const char*> keys = [] {
+        std::vector<const char*> all;
+        for (const LayoutSpec& spec : layoutSpecs())
+            for (const char* key : spec.resultKeys)
+                if (std::none_of(all.begin(), all.end(), [key](const char* k) { return std::strcmp(k, key) == 0; }))
+                    all.push_back(key);
+        return all;
+    }();
+    return keys;
+}
+
+const LayoutInput* inputOf(const LayoutSpec& spec, Field field)
+{
+    for (const LayoutInput& input : spec.inputs)
+        if (input.field == field)
+            return &input;
+    return nullptr;
+}
+
+}  // namespace natcomp

@@ -1,0 +1,156 @@
+#include "cli/cases/RunCase.h"
+
+#include "cli/cases/UnknownMaterial.h"
+#include "core/roads/LBendRoad.h"
+#include "core/roads/LoopChartRoad.h"
+#include "core/roads/Messages.h"
+#include "core/roads/SpatialRoad.h"
+#include "core/roads/SquareLoopRoad.h"
+#include "core/roads/ZBendRoad.h"
+#include "core/runtime/NumberText.h"
+
+namespace natcomp {
+
+namespace {
+
+// The calculation behind a case's labels, made only when the caller keeps
+// it. The labels are taken first: the calculation takes over the result.
+template <class Make>
+std::optional<Calculation> keptIf(KeepCalculation keep, Make make)
+{
+    if (keep == KeepCalculation::No)
+        return std::nullopt;
+    return make();
+}
+
+CaseResult runLBend(const Case& c, KeepCalculation keep)
+{
+    LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
+                     c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
+    LBendResult r = calculateLBend(input);
+    if (!r.message.empty())
+        return caseMessage(r.message);
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
+            keptIf(keep,
+                   [&] {
+                       return LBendCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
+}
+
+CaseResult runZBend(const Case& c, KeepCalculation keep)
+{
+    ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
+                     c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
+    ZBendResult r = calculateZBend(input);
+    if (!r.message.empty())
+        return caseMessage(r.message);
+    return {{},
+            {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
+            keptIf(keep,
+                   [&] {
+                       return ZBendCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
+}
+
+// The square loop as its screen runs it: the thrust, then the chosen
+// option. Where the screen asks for the nominal diameter, the case's text
+// is the one answer; an answer the box would ask again for ends the case in
+// the box's prompt.
+CaseResult runLoop(const Case& c, KeepCalculation keep)
+{
+    SquareLoopCalculation calculation;
+    calculation.input = {c.text(Field::L),
+                         c.text(Field::L1),
+                         c.text(Field::B),
+                         c.text(Field::H),
+                         c.text(Field::K),
+                         c.text(Field::Tm),
+                         c.text(Field::Ta),
+                         c.text(Field::Od),
+                         c.text(Field::Wall),
+                         c.text(Field::Material),
+                         *loopOptionNamed(c.text(Field::Check))};
+    calculation.result = calculateSquareLoop(calculation.input);
+    const SquareLoopResult& r = calculation.result;
+    if (!r.message.empty())
+        return caseMessage(r.message);
+    std::string verdict = r.verdict;
+    std::optional<std::string> note = r.note;
+    if (r.askNominalDiameter) {
+        const NominalDiameterAnswer answer = judgeNominalDiameter(c.text(Field::Dn), r.outsideDiameter);
+        if (!answer.accepted)
+            return caseMessage(answer.prompt);
+        calculation.nominalDiameter = answer.accepted;
+        calculation.compensation = checkCompensation(r.check, *answer.accepted);
+        verdict = calculation.compensation->verdict;
+        note = calculation.compensation->note;
+    }
+    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt, std::nullopt};
+    if (note)
+        result.results.emplace_back("note", *note);
+    result.calculation = keptIf(keep, [&] { return std::move(calculation); });
+    return result;
+}
+
+CaseResult runSpatial(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
+{
+    SpatialInput input{c.text(Field::Tm),    c.text(Field::Ta),     c.text(Field::Dn), c.text(Field::Material),
+                       c.text(Field::Nodes), c.text(Field::Coords), scratch.path,      scratch.usable};
+    SpatialResult r = calculateSpatial(input);
+    if (!r.message.empty())
+        return caseMessage(r.message);
+    return {{},
+            {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
+            keptIf(keep,
+                   [&] {
+                       return SpatialCalculation{std::move(input), std::move(r)};
+                   }),
+            std::nullopt};
+}
+
+// The chart opens from the square-loop screen, which has tested its texts
+// as numbers first; the chart itself writes its own wording in place of a
+// figure it has no data for, which a case reports as its message.
+CaseResult runChart(const Case& c)
+{
+    for (Field field : {Field::Tm, Field::Ta, Field::K})
+        if (!isNumericText(c.text(field)))
+            return caseMessage(messages::kDataWrong);
+    std::string figure =
+        chartElongationText({c.text(Field::Tm), c.text(Field::Material), c.text(Field::Ta), c.text(Field::K)});
+    if (!isNumericText(figure))
+        return caseMessage(std::move(figure));
+    return {{}, {{"elongation", std::move(figure)}}, std::nullopt, std::nullopt};
+}
+
+// The case through its screen's road, the screen's own messages.
+CaseResult runScreenRoad(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
+{
+    switch (c.spec->layout) {
+    case Layout::LBend:
+        return runLBend(c, keep);
+    case Layout::ZBend:
+        return runZBend(c, keep);
+    case Layout::Loop:
+        return runLoop(c, keep);
+    case Layout::Spatial:
+        return runSpatial(c, scratch, keep);
+    case Layout::Chart:
+        return runChart(c);
+    }
+    return caseMessage(messages::kDataWrong);
+}
+
+}  // namespace
+
+CaseResult runCase(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
+{
+    CaseResult result = runScreenRoad(c, scratch, keep);
+    result.message = namingUnknownMaterial(std::move(result.message), c.text(Field::Material));
+    return result;
+}
+
+}  // namespace natcomp

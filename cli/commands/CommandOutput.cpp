@@ -1,0 +1,70 @@
+#include "cli/commands/CommandOutput.h"
+
+#include "cli/cases/EchoedText.h"
+#include "cli/cases/ExitStatus.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace natcomp {
+
+namespace {
+
+void write(std::FILE* stream, const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void reportStandardOutput(int error)
+{
+    CommandOutput::error(QStringLiteral("natcomp: 无法写入标准输出：") +
+                         QString::fromStdString(std::error_code(error, std::generic_category()).message()) +
+                         QLatin1Char('\n'));
+}
+
+}  // namespace
+
+bool CommandOutput::out(const QByteArray& bytes)
+{
+    errno = 0;
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return true;
+    reportStandardOutput(errno != 0 ? errno : EIO);
+    return false;
+}
+
+void CommandOutput::error(const QString& text) { write(stderr, text.toUtf8()); }
+
+int CommandOutput::finish(int status)
+{
+    // A failed write has been told already; closing tells of one that a
+    // file system reports only at the end.
+    if (std::ferror(stdout))
+        return kExitUsage;
+    errno = 0;
+    if (std::fclose(stdout) == 0)
+        return status;
+    reportStandardOutput(errno != 0 ? errno : EIO);
+    return kExitUsage;
+}
+
+int usageError(const QString& reason)
+{
+    CommandOutput::error(QStringLiteral("natcomp: ") + reason + QStringLiteral("\n用法见 natcomp --help\n"));
+    return kExitUsage;
+}
+
+int outputFileError(const QString& path, const std::string& reason)
+{
+    CommandOutput::error(QStringLiteral("natcomp: 无法写入文件：%1（%2）\n")
+                             .arg(echoedPath(QDir::toNativeSeparators(path)), QString::fromStdString(reason)));
+    return kExitUsage;
+}
+
+}  // namespace natcomp

@@ -1,0 +1,171 @@
+#include "cli/commands/OptionTable.h"
+
+#include "core/analysis/LoopSizing.h"
+#include "core/analysis/StressCheck.h"
+#include "core/roads/PipeCatalogue.h"
+#include "core/roads/SpatialRoad.h"
+#include "core/roads/SquareLoopRoad.h"
+
+#include <array>
+
+namespace natcomp {
+
+namespace {
+
+QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+
+constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch, Subcommand::Sheet, Subcommand::Size};
+
+// The inputs of a case: calc, sheet and size take them as options, a batch
+// from its file's columns.
+OptionRow input(Field field, const char* valueName, const QString& description)
+{
+    return {.name = fromUtf8(fieldName(field)),
+            .shortName = {},
+            .valueName = fromUtf8(valueName),
+            .description = description,
+            .kind = OptionKind::Input,
+            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size,
+            .field = field,
+            .reasonFor = Subcommand::Batch,
+            .reason = QStringLiteral("算例的文本取自文件")};
+}
+
+OptionRow stress(const char* name, const char* valueName, const QString& description)
+{
+    return {.name = fromUtf8(name),
+            .shortName = {},
+            .valueName = fromUtf8(valueName),
+            .description = QStringLiteral("calc --json、sheet、size：") + description,
+            .kind = OptionKind::Stress,
+            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size,
+            .reasonFor = Subcommand::Batch,
+            .reason = QStringLiteral("应力校核的数值取自文件的列")};
+}
+
+OptionRow sheetHeader(const char* name, const QString& description)
+{
+    return {.name = fromUtf8(name),
+            .shortName = {},
+            .valueName = QStringLiteral("text"),
+            .description = QStringLiteral("sheet：") + description,
+            .kind = OptionKind::SheetHeader,
+            .usedBy = bitOf(Subcommand::Sheet)};
+}
+
+std::vector<OptionRow> makeTable()
+{
+    const QString byDefault = QStringLiteral("，默认 %1");
+    return {
+        input(Field::Tm, "°C", QStringLiteral("介质温度")),
+        input(Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient))),
+        input(Field::L, "m", QStringLiteral("loop、size loop：两固定点间距 L")),
+        input(Field::L1, "m",
+              QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1（size loop 不给时补偿器居中）")),
+        input(Field::L2, "m", QStringLiteral("lbend：臂长 L2；zbend：连接两平行臂的臂长 L2")),
+        input(Field::L3, "m", QStringLiteral("zbend：臂长 L3")),
+        input(Field::B, "m", QStringLiteral("loop：补偿器宽 B")),
+        input(Field::H, "m", QStringLiteral("loop：补偿器高 H")),
+        input(Field::Od, "mm", QStringLiteral("管道外径")),
+        input(Field::Wall, "mm", QStringLiteral("管道壁厚")),
+        input(Field::Material, "Q235-A|20|10",
+              QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial))),
+        input(Field::K, "k",
+              QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))),
+        input(Field::Check, "none|spatial|chart",
+              QStringLiteral("loop 算出推力后：none 不校核补偿（默认）、spatial 利用空间补偿校核补偿、chart 参看图表")),
+        input(Field::Dn, "mm",
+              QStringLiteral("公称直径 DN：spatial 默认 %1；loop 用 --check spatial 时必须给")
+                  .arg(fromUtf8(kInitialNominalDiameter))),
+        input(Field::Nodes, "n", QStringLiteral("spatial：节点个数")),
+        input(Field::Coords, "m", QStringLiteral("spatial：各节点相对前一点的坐标 x,y,z，以逗号、空白或换行分隔")),
+        {.name = QStringLiteral("json"),
+         .shortName = {},
+         .valueName = {},
+         .description = QStringLiteral("calc、size：输出一个 JSON 对象"),
+         .kind = OptionKind::Own,
+         .usedBy = Subcommand::Calc | Subcommand::Size,
+         .field = {},
+         .reasonFor = Subcommand::Batch,
+         .reason = QStringLiteral("用 --format json 输出 JSON")},
+        {.name = QStringLiteral("ratio"),
+         .shortName = {},
+         .valueName = QStringLiteral("B/H"),
+         .description = QStringLiteral("size loop、sheet loop：宽高比 B/H，0.25～2，默认 %1").arg(kDefaultShapeRatio),
+         .kind = OptionKind::Own,
+         .usedBy = Subcommand::Sheet | Subcommand::Size},
+        stress("radius", "mm", QStringLiteral("弯管半径 R，默认 1.5 倍管道外径")),
+        stress("cycles", "N", QStringLiteral("热循环次数 N，默认 %1").arg(kDefaultCycles)),
+        stress("allow-cold", "MPa", QStringLiteral("环境温度下的基本许用应力 [σ]c")),
+        stress("allow-hot", "MPa", QStringLiteral("介质温度下的基本许用应力 [σ]h；两者都给才校核应力")),
+        sheetHeader("project", QStringLiteral("表头的工程名称")),
+        sheetHeader("line", QStringLiteral("表头的管线号")),
+        sheetHeader("designer", QStringLiteral("表头的计算人")),
+        sheetHeader("checker", QStringLiteral("表头的校核人")),
+        sheetHeader("approver", QStringLiteral("表头的审核人")),
+        sheetHeader("revision", QStringLiteral("表头的版次")),
+        sheetHeader("date", QStringLiteral("表头的日期，默认今天")),
+        sheetHeader("allow-source", QStringLiteral("许用应力取值依据（标准或表），印在 [σ]c、[σ]h 旁")),
+        {.name = QStringLiteral("output"),
+         .shortName = QStringLiteral("o"),
+         .valueName = QStringLiteral("file"),
+         .description = QStringLiteral("batch：结果写入文件（CSV 带 BOM）；默认写到标准输出。sheet：PDF 文件，必须给"),
+         .kind = OptionKind::Own,
+         .usedBy = Subcommand::Batch | Subcommand::Sheet},
+        {.name = QStringLiteral("format"),
+         .shortName = {},
+         .valueName = QStringLiteral("csv|json"),
+         .description = QStringLiteral("batch：结果格式；默认按 -o 的扩展名，否则与输入文件相同"),
+         .kind = OptionKind::Own,
+         .usedBy = bitOf(Subcommand::Batch)},
+        {.name = QStringLiteral("help"),
+         .shortName = {},
+         .valueName = {},
+         .description = QStringLiteral("显示本帮助。")},
+    };
+}
+
+}  // namespace
+
+QString subcommandName(Subcommand subcommand)
+{
+    switch (subcommand) {
+    case Subcommand::Calc:
+        return QStringLiteral("calc");
+    case Subcommand::Batch:
+        return QStringLiteral("batch");
+    case Subcommand::Sheet:
+        return QStringLiteral("sheet");
+    case Subcommand::Size:
+        return QStringLiteral("size");
+    }
+    return {};
+}
+
+std::optional<Subcommand> subcommandNamed(const QString& name)
+{
+    for (Subcommand subcommand : kSubcommands)
+        if (subcommandName(subcommand) == name)
+            return subcommand;
+    return std::nullopt;
+}
+
+const std::vector<OptionRow>& optionTable()
+{
+    static const std::vector<OptionRow> table = makeTable();
+    return table;
+}
+
+QString misplacedText(const OptionRow& row, Subcommand subcommand)
+{
+    const QString option = QStringLiteral("--") + row.name;
+    if (row.reasonFor == subcommand)
+        return QStringLiteral("%1 不用选项 %2：%3").arg(subcommandName(subcommand), option, row.reason);
+    QStringList users;
+    for (Subcommand user : kSubcommands)
+        if (row.usedBy & bitOf(user))
+            users << subcommandName(user);
+    return QStringLiteral("选项 %1 只用于 %2").arg(option, users.join(QStringLiteral("、")));
+}
+
+}  // namespace natcomp

@@ -1,0 +1,7 @@
+#include "cli/commands/Version.h"
+
+namespace natcomp {
+
+const char* programVersion() { return NATCOMP_VERSION; }
+
+}  // namespace natcomp
