@@ -43,13 +43,17 @@ QString description()
     text += QStringLiteral(
         "  batch 文件    逐行计算 CSV 或 JSON 文件中的算例（文件为 - 时读标准输入）\n"
         "      [-o 结果文件] [--format csv|json]\n"
-        "  sheet 布置    lbend、zbend、loop 或 spatial 的计算书，写成 A4 的 PDF\n"
+        "  sheet 布置    lbend、zbend、loop、spatial 或 route 的计算书，写成 A4 的 PDF\n"
         "      与 calc 相同的选项 [--radius R] [--cycles N] [--allow-cold MPa] [--allow-hot MPa]\n"
         "      [--allow-source 文本] [--ratio B/H（loop）] [--project] [--line] [--designer] [--checker]\n"
         "      [--approver] [--revision] [--date] -o 文件.pdf\n"
         "  size loop     按许用应力确定方形补偿器的尺寸：最大热应力不超过 σA 的最小 H 与 B\n"
         "      --tm --l --od --wall --allow-cold --allow-hot [--ta] [--l1] [--material] [--k] [--ratio]\n"
-        "      [--radius] [--cycles] [--dn（同时满足补偿判据 R ≤ 20.8）] [--json]");
+        "      [--radius] [--cycles] [--dn（同时满足补偿判据 R ≤ 20.8）] [--json]\n"
+        "  route         两固定点间任意走向管线的三维梁模型：固定点反力、节点位移、沿线应力\n"
+        "      --coords --od --wall --tm [--ta] [--material] [--radius] [--flexible-bends] [--shear]\n"
+        "      [--guide 节点] [--rest 节点] [--anchor 节点] [--cycles] [--allow-cold --allow-hot] [--json]\n"
+        "      节点按管线顺序记为 A、B、C、…（第 26 个以后为 N27、N28、…），首末节点为固定点");
     return text;
 }
 
@@ -173,8 +177,10 @@ QString CommandOptions::misplaced(Subcommand subcommand) const
 
 QString CommandOptions::repeated() const
 {
+    // The nodes of supports may be given in several options.
+    const QStringList lists{QStringLiteral("guide"), QStringLiteral("rest"), QStringLiteral("anchor")};
     for (const QString& name : names())
-        if (parser_.values(name).size() > 1)
+        if (parser_.values(name).size() > 1 && !lists.contains(name))
             return QStringLiteral("--") + name;
     return {};
 }

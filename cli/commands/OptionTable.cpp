@@ -14,7 +14,8 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
-constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch, Subcommand::Sheet, Subcommand::Size};
+constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch, Subcommand::Sheet, Subcommand::Size,
+                                  Subcommand::Route};
 
 // The inputs of a case: calc, sheet and size take them as options, a batch
 // from its file's columns.
@@ -25,7 +26,7 @@ OptionRow input(Field field, const char* valueName, const QString& description)
             .valueName = fromUtf8(valueName),
             .description = description,
             .kind = OptionKind::Input,
-            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size,
+            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size | Subcommand::Route,
             .field = field,
             .reasonFor = Subcommand::Batch,
             .reason = QStringLiteral("算例的文本取自文件")};
@@ -36,11 +37,22 @@ OptionRow stress(const char* name, const char* valueName, const QString& descrip
     return {.name = fromUtf8(name),
             .shortName = {},
             .valueName = fromUtf8(valueName),
-            .description = QStringLiteral("calc --json、sheet、size：") + description,
+            .description = QStringLiteral("calc --json、sheet、size、route：") + description,
             .kind = OptionKind::Stress,
-            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size,
+            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size | Subcommand::Route,
             .reasonFor = Subcommand::Batch,
             .reason = QStringLiteral("应力校核的数值取自文件的列")};
+}
+
+// An option of the route analysis: route and sheet route.
+OptionRow routeOption(const char* name, const char* valueName, const QString& description)
+{
+    return {.name = fromUtf8(name),
+            .shortName = {},
+            .valueName = fromUtf8(valueName),
+            .description = QStringLiteral("route、sheet route：") + description,
+            .kind = OptionKind::Own,
+            .usedBy = Subcommand::Route | Subcommand::Sheet};
 }
 
 OptionRow sheetHeader(const char* name, const QString& description)
@@ -78,13 +90,20 @@ std::vector<OptionRow> makeTable()
               QStringLiteral("公称直径 DN：spatial 默认 %1；loop 用 --check spatial 时必须给")
                   .arg(fromUtf8(kInitialNominalDiameter))),
         input(Field::Nodes, "n", QStringLiteral("spatial：节点个数")),
-        input(Field::Coords, "m", QStringLiteral("spatial：各节点相对前一点的坐标 x,y,z，以逗号、空白或换行分隔")),
+        input(Field::Coords, "m",
+              QStringLiteral("spatial、route：各节点相对前一点的坐标 x,y,z，以逗号、空白或换行分隔")),
+        routeOption("flexible-bends", "",
+                    QStringLiteral("弯管按半径 R 的曲梁，柔性系数 k = 1.65/h（默认弯头为刚性尖角）")),
+        routeOption("shear", "", QStringLiteral("计入剪切变形（默认不计）")),
+        routeOption("guide", "N", QStringLiteral("导向支架所在节点，如 C,E（可多次给出）")),
+        routeOption("rest", "N", QStringLiteral("滑动支架所在节点（可多次给出）")),
+        routeOption("anchor", "N", QStringLiteral("中间固定点所在节点（可多次给出）")),
         {.name = QStringLiteral("json"),
          .shortName = {},
          .valueName = {},
-         .description = QStringLiteral("calc、size：输出一个 JSON 对象"),
+         .description = QStringLiteral("calc、size、route：输出一个 JSON 对象"),
          .kind = OptionKind::Own,
-         .usedBy = Subcommand::Calc | Subcommand::Size,
+         .usedBy = Subcommand::Calc | Subcommand::Size | Subcommand::Route,
          .field = {},
          .reasonFor = Subcommand::Batch,
          .reason = QStringLiteral("用 --format json 输出 JSON")},
@@ -138,6 +157,8 @@ QString subcommandName(Subcommand subcommand)
         return QStringLiteral("sheet");
     case Subcommand::Size:
         return QStringLiteral("size");
+    case Subcommand::Route:
+        return QStringLiteral("route");
     }
     return {};
 }

@@ -11,7 +11,7 @@
 namespace natcomp {
 
 // The subcommands of the command line.
-enum class Subcommand { Calc, Batch, Sheet, Size };
+enum class Subcommand { Calc, Batch, Sheet, Size, Route };
 
 // A set of subcommands.
 using Subcommands = unsigned;
@@ -19,9 +19,10 @@ using Subcommands = unsigned;
 constexpr Subcommands bitOf(Subcommand subcommand) { return 1u << static_cast<unsigned>(subcommand); }
 constexpr Subcommands operator|(Subcommand a, Subcommand b) { return bitOf(a) | bitOf(b); }
 constexpr Subcommands operator|(Subcommands set, Subcommand b) { return set | bitOf(b); }
-constexpr Subcommands kEverySubcommand = Subcommand::Calc | Subcommand::Batch | Subcommand::Sheet | Subcommand::Size;
+constexpr Subcommands kEverySubcommand =
+    Subcommand::Calc | Subcommand::Batch | Subcommand::Sheet | Subcommand::Size | Subcommand::Route;
 
-// "calc", "batch", "sheet", "size".
+// "calc", "batch", "sheet", "size", "route".
 QString subcommandName(Subcommand subcommand);
 
 // The subcommand of a name; nothing for any other text.

@@ -4,15 +4,48 @@
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/RunCase.h"
+#include "cli/cases/UnknownMaterial.h"
 #include "cli/commands/CalcCommand.h"
 #include "cli/commands/CommandOutput.h"
+#include "cli/commands/RouteCommand.h"
 #include "cli/commands/ScratchFile.h"
+#include "core/roads/Messages.h"
+#include "core/runtime/NumberText.h"
 #include "sheet/CalculationSheet.h"
+#include "sheet/RouteSheet.h"
 #include "sheet/SheetOutput.h"
 
 #include <QDate>
 
 namespace natcomp {
+
+namespace {
+
+// natcomp sheet route: the sheet of the route analysis alone.
+int writeRouteSheet(const CommandOptions& options, const SheetHeader& header, const QString& path)
+{
+    std::variant<RouteInput, QString> made = routeFromOptions(options, QStringLiteral("sheet route"));
+    if (const auto* reason = std::get_if<QString>(&made))
+        return usageError(*reason);
+    const RouteInput& input = std::get<RouteInput>(made);
+    if (isBlankText(input.stress.allowCold) != isBlankText(input.stress.allowHot)) {
+        CommandOutput::error(QString::fromUtf8(messages::kAllowablesUnpaired) + QLatin1Char('\n'));
+        return kExitMessage;
+    }
+    const SheetContent sheet = routeSheet(input, header);
+    if (!sheet.problem.isEmpty()) {
+        CommandOutput::error(
+            QString::fromStdString(namingUnknownMaterial(sheet.problem.toStdString(), input.material)) +
+            QLatin1Char('\n'));
+        return kExitMessage;
+    }
+    QString reason;
+    if (!exportPdf(sheet, path, &reason))
+        return outputFileError(path, reason.toStdString());
+    return kExitComputed;
+}
+
+}  // namespace
 
 int runSheet(const CommandOptions& options)
 {
@@ -25,6 +58,16 @@ int runSheet(const CommandOptions& options)
     const QString path = options.value(QStringLiteral("output"));
     if (path.isEmpty())
         return usageError(QStringLiteral("sheet 要用 -o 给出 PDF 文件"));
+    const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
+    SheetHeader header{text("project"), text("line"),     text("designer"), text("date"),
+                       text("checker"), text("approver"), text("revision")};
+    if (!options.isSet(QStringLiteral("date")))
+        header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (positional[1] == QLatin1String("route"))
+        return writeRouteSheet(options, header, path);
+    for (const char* own : {"flexible-bends", "shear", "guide", "rest", "anchor"})
+        if (options.isSet(QLatin1String(own)))
+            return usageError(QStringLiteral("选项 --%1 只用于 route 和 sheet route").arg(QLatin1String(own)));
     std::variant<Case, QString> made = caseFromOptions(options, positional[1]);
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
@@ -38,11 +81,6 @@ int runSheet(const CommandOptions& options)
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
         return kExitMessage;
     }
-    const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
-    SheetHeader header{text("project"), text("line"),     text("designer"), text("date"),
-                       text("checker"), text("approver"), text("revision")};
-    if (!options.isSet(QStringLiteral("date")))
-        header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const SheetContent sheet =
         makeSheet(*calculation, options.stressInput(), header, options.value(QStringLiteral("ratio")).toStdString());
     // A sheet that cannot check its stress or size its loop is not written.
