@@ -3,6 +3,7 @@
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/Layout.h"
+#include "cli/commands/AnchorCommand.h"
 #include "cli/commands/BatchCommand.h"
 #include "cli/commands/CalcCommand.h"
 #include "cli/commands/CommandOptions.h"
@@ -113,13 +114,13 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// A subcommand: what must follow its name (nothing for route), and how it
-// runs; in the order of the subcommands.
+// A subcommand: what must follow its name (nothing, for anchor and route), and how
+// it runs; in the order of the subcommands.
 struct SubcommandRow {
     Subcommand subcommand;
     QString (*expects)();
     int (*run)(const CommandOptions&);
-    int arguments = 2;  // the subcommand's name and what follows it
+    int arguments = 1;
 };
 
 const SubcommandRow& rowOf(Subcommand subcommand)
@@ -128,10 +129,11 @@ const SubcommandRow& rowOf(Subcommand subcommand)
         {Subcommand::Calc, [] { return QStringLiteral("calc 后面应为布置：") + QString::fromStdString(layoutNames()); },
          runCalc},
         {Subcommand::Batch, [] { return QStringLiteral("batch 后面应为 CSV 或 JSON 文件"); }, runBatchCommand},
-        {Subcommand::Sheet, [] { return QStringLiteral("sheet 后面应为布置：lbend、zbend、loop、spatial 或 route"); },
-         runSheet},
+        {Subcommand::Sheet,
+         [] { return QStringLiteral("sheet 后面应为布置：lbend、zbend、loop、spatial、anchor 或 route"); }, runSheet},
         {Subcommand::Size, [] { return QStringLiteral("size 后面应为 loop"); }, runSize},
-        {Subcommand::Route, [] { return QString(); }, runRoute, 1},
+        {Subcommand::Anchor, [] { return QString(); }, runAnchor, 0},
+        {Subcommand::Route, [] { return QString(); }, runRoute, 0},
     };
     return rows[static_cast<std::size_t>(subcommand)];
 }
@@ -155,16 +157,16 @@ int runSubcommand(const QStringList& arguments)
         return usageError(QStringLiteral("选项 %1 给了不止一次").arg(option));
     const QStringList positional = options.positional();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("缺少子命令 calc、batch、sheet、size 或 route"));
+        return usageError(QStringLiteral("缺少子命令 calc、batch、sheet、size、anchor 或 route"));
     const std::optional<Subcommand> subcommand = subcommandNamed(positional[0]);
     if (!subcommand)
-        return usageError(
-            QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet、size 或 route").arg(echoed(positional[0])));
+        return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet、size、anchor 或 route")
+                              .arg(echoed(positional[0])));
     const SubcommandRow& row = rowOf(*subcommand);
-    if (positional.size() < row.arguments)
+    if (positional.size() < row.arguments + 1)
         return usageError(row.expects());
-    if (positional.size() > row.arguments)
-        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[row.arguments])));
+    if (positional.size() > row.arguments + 1)
+        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[row.arguments + 1])));
     if (const QString misplaced = options.misplaced(*subcommand); !misplaced.isEmpty())
         return usageError(misplaced);
     return row.run(options);

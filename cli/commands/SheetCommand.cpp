@@ -21,8 +21,18 @@ namespace natcomp {
 
 namespace {
 
+SheetHeader headerOf(const CommandOptions& options)
+{
+    const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
+    SheetHeader header{text("project"), text("line"),     text("designer"), text("date"),
+                       text("checker"), text("approver"), text("revision")};
+    if (!options.isSet(QStringLiteral("date")))
+        header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return header;
+}
+
 // natcomp sheet route: the sheet of the route analysis alone.
-int writeRouteSheet(const CommandOptions& options, const SheetHeader& header, const QString& path)
+int writeRouteSheet(const CommandOptions& options, const QString& path)
 {
     std::variant<RouteInput, QString> made = routeFromOptions(options, QStringLiteral("sheet route"));
     if (const auto* reason = std::get_if<QString>(&made))
@@ -32,7 +42,7 @@ int writeRouteSheet(const CommandOptions& options, const SheetHeader& header, co
         CommandOutput::error(QString::fromUtf8(messages::kAllowablesUnpaired) + QLatin1Char('\n'));
         return kExitMessage;
     }
-    const SheetContent sheet = routeSheet(input, header);
+    const SheetContent sheet = routeSheet(input, headerOf(options));
     if (!sheet.problem.isEmpty()) {
         CommandOutput::error(
             QString::fromStdString(namingUnknownMaterial(sheet.problem.toStdString(), input.material)) +
@@ -58,13 +68,8 @@ int runSheet(const CommandOptions& options)
     const QString path = options.value(QStringLiteral("output"));
     if (path.isEmpty())
         return usageError(QStringLiteral("sheet 要用 -o 给出 PDF 文件"));
-    const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
-    SheetHeader header{text("project"), text("line"),     text("designer"), text("date"),
-                       text("checker"), text("approver"), text("revision")};
-    if (!options.isSet(QStringLiteral("date")))
-        header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     if (positional[1] == QLatin1String("route"))
-        return writeRouteSheet(options, header, path);
+        return writeRouteSheet(options, path);
     for (const char* own : {"flexible-bends", "shear", "guide", "rest", "anchor"})
         if (options.isSet(QLatin1String(own)))
             return usageError(QStringLiteral("选项 --%1 只用于 route 和 sheet route").arg(QLatin1String(own)));
@@ -81,8 +86,8 @@ int runSheet(const CommandOptions& options)
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
         return kExitMessage;
     }
-    const SheetContent sheet =
-        makeSheet(*calculation, options.stressInput(), header, options.value(QStringLiteral("ratio")).toStdString());
+    const SheetContent sheet = makeSheet(*calculation, options.stressInput(), headerOf(options),
+                                         options.value(QStringLiteral("ratio")).toStdString());
     // A sheet that cannot check its stress or size its loop is not written.
     if (!sheet.problem.isEmpty()) {
         CommandOutput::error(sheet.problem + QLatin1Char('\n'));
