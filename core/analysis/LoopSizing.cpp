@@ -129,17 +129,17 @@ LegCrossCheck crossCheckOf(const PipeConditions& pipe, const PlaneAnalysis& anal
 LoopSizingInput loopSizingInput(const SquareLoopCalculation& loop, const StressInput& stress, const std::string& ratio)
 {
     const SquareLoopInput& in = loop.input;
-    return {in.l,
-            in.l1,
-            in.coldSpring,
-            in.medium,
-            in.ambient,
-            in.diameter,
-            in.wall,
-            in.material,
-            stress,
-            ratio,
-            loop.nominalDiameter ? formatGeneral(*loop.nominalDiameter) : std::string()};
+    return {.l = in.l,
+            .l1 = in.l1,
+            .coldSpring = in.coldSpring,
+            .medium = in.medium,
+            .ambient = in.ambient,
+            .diameter = in.diameter,
+            .wall = in.wall,
+            .material = in.material,
+            .stress = stress,
+            .ratio = ratio,
+            .nominalDiameter = loop.nominalDiameter ? formatGeneral(*loop.nominalDiameter) : std::string()};
 }
 
 ShapeRatio readShapeRatio(const std::string& text)
