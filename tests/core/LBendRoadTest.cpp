@@ -1,5 +1,5 @@
 #include "core/roads/LBendRoad.h"
-#include "core/roads/PipeCatalogue.h"
+#include "core/roads/UnitElongation.h"
 
 #include <gtest/gtest.h>
 

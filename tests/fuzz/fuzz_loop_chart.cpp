@@ -5,8 +5,8 @@
 // "参看图表" passes, and the figure is checked both in that state and for
 // any four texts.
 #include "core/roads/LoopChartRoad.h"
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "core/roads/SquareLoopRoad.h"
 #include "support/Check.h"
 #include "support/Fields.h"
