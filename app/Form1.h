@@ -25,6 +25,7 @@ public:
     QRadioButton* Option2;
     QRadioButton* Option3;
     QRadioButton* Option6;
+    QRadioButton* Option7;
     QFrame* Frame2;
     QPushButton* Command1;
 

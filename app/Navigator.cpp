@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/frmSplash.h"
+#include "screens/AnchorScreen.h"
 #include "screens/Form3.h"
 #include "screens/Form4.h"
 #include "screens/Frmkb.h"
@@ -116,6 +117,8 @@ QWidget* Navigator::create(Screen screen)
         return withBackWay(new Form4);
     case Screen::Spatial:
         return withBackWay(new Frmkb);
+    case Screen::Anchor:
+        return createAnchor();
     case Screen::Chart:  // only through showChart, which has the texts it reads
     case Screen::Sheet:  // only through showSheet, which has the calculation it shows
         break;
@@ -130,6 +133,54 @@ QWidget* Navigator::withBackWay(CalculatorWindow* calculator)
     QObject::connect(calculator, &CalculatorWindow::sheetRequested, calculator,
                      [this, calculator](const Calculation& calculation) { showSheet(calculation, calculator); });
     return calculator;
+}
+
+namespace {
+
+Screen screenOf(ElasticLayout layout)
+{
+    switch (layout) {
+    case ElasticLayout::LBend:
+        return Screen::LBend;
+    case ElasticLayout::ZBend:
+        return Screen::ZBend;
+    case ElasticLayout::SquareLoop:
+        break;
+    }
+    return Screen::SquareLoop;
+}
+
+std::vector<ElasticOffer> offersOf(const std::optional<Calculation>& calculation)
+{
+    if (!calculation)
+        return {};
+    if (const auto* c = std::get_if<LBendCalculation>(&*calculation))
+        return elasticOffers(c->input, c->result);
+    if (const auto* c = std::get_if<ZBendCalculation>(&*calculation))
+        return elasticOffers(c->input, c->result);
+    if (const auto* c = std::get_if<SquareLoopCalculation>(&*calculation))
+        return elasticOffers(c->input, c->result);
+    return {};
+}
+
+}  // namespace
+
+QWidget* Navigator::createAnchor()
+{
+    auto* anchor = new AnchorScreen;
+    QObject::connect(anchor, &AnchorScreen::offersWanted, anchor, [this, anchor](AnchorSide side) {
+        std::vector<ElasticSource> sources;
+        for (ElasticLayout layout : {ElasticLayout::LBend, ElasticLayout::ZBend, ElasticLayout::SquareLoop}) {
+            const auto* calculator = qobject_cast<const CalculatorWindow*>(find(screenOf(layout)));
+            sources.push_back({layout, calculator != nullptr,
+                               calculator ? offersOf(calculator->lastCalculation()) : std::vector<ElasticOffer>{}});
+        }
+        anchor->showOffers(side, sources);
+    });
+    // The calculator opens beside the anchor screen, which stays open.
+    QObject::connect(anchor, &AnchorScreen::calculatorWanted, anchor,
+                     [this](ElasticLayout layout) { show(screenOf(layout)); });
+    return withBackWay(anchor);
 }
 
 }  // namespace natcomp

@@ -8,8 +8,9 @@
 
 namespace natcomp {
 
-enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Chart, Sheet };
+enum class Screen { Splash, Menu, SquareLoop, LBend, ZBend, Spatial, Anchor, Chart, Sheet };
 
+class AnchorScreen;
 class CalculatorWindow;
 class form2;
 struct ChartInput;
@@ -50,6 +51,9 @@ private:
     // A calculator whose back button brings the menu back in its place and
     // whose sheet opens in the sheet window.
     QWidget* withBackWay(CalculatorWindow* calculator);
+    // The anchor screen, whose sides take the elastic forces of the open
+    // L-bend, Z-bend and square-loop calculators.
+    QWidget* createAnchor();
 
     ScreenRegistry registry_;
     QPointer<QWidget> ready_;

@@ -2,6 +2,7 @@
 
 #include "core/analysis/LoopSizing.h"
 #include "core/runtime/NumberText.h"
+#include "sheet/AnchorSheet.h"
 #include "sheet/PlaneSheet.h"
 #include "sheet/SpatialSheet.h"
 
@@ -148,6 +149,8 @@ SheetContent makeSheet(const Calculation& calculation, const StressInput& stress
         return planeSheet(zBendData(*c, stress), calculation, header);
     if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
         return planeSheet(squareLoopData(*c, stress, shapeRatio), calculation, header);
+    if (const auto* c = std::get_if<AnchorCalculation>(&calculation))
+        return anchorSheet(*c, header);
     return spatialSheet(std::get<SpatialCalculation>(calculation), header);
 }
 
@@ -160,8 +163,10 @@ QString layoutName(const Calculation& calculation)
         return QStringLiteral("Z型补偿");
     case 2:
         return QStringLiteral("方形补偿器");
-    default:
+    case 3:
         return QStringLiteral("空间补偿");
+    default:
+        return QStringLiteral("固定支架推力");
     }
 }
 

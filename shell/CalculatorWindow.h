@@ -28,6 +28,8 @@ public:
     // and the link.
     QAction* sheetAction() const { return sheetAction_; }
     QPushButton* sheetLink() const { return sheetLink_; }
+    // The last successful calculation; nothing before one.
+    const std::optional<Calculation>& lastCalculation() const { return lastCalculation_; }
 
     // Whether the inputs as they stand are the texts the calculation was made from.
     virtual bool showsInputsOf(const Calculation& calculation) const = 0;

@@ -3,6 +3,7 @@
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/Layout.h"
+#include "cli/commands/AnchorCommand.h"
 #include "cli/commands/BatchCommand.h"
 #include "cli/commands/CalcCommand.h"
 #include "cli/commands/CommandOptions.h"
@@ -112,12 +113,13 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// A subcommand: what must follow its name, and how it runs; in the order
-// of the subcommands.
+// A subcommand: what must follow its name (nothing, for anchor), and how
+// it runs; in the order of the subcommands.
 struct SubcommandRow {
     Subcommand subcommand;
     QString (*expects)();
     int (*run)(const CommandOptions&);
+    int arguments = 1;
 };
 
 const SubcommandRow& rowOf(Subcommand subcommand)
@@ -126,9 +128,10 @@ const SubcommandRow& rowOf(Subcommand subcommand)
         {Subcommand::Calc, [] { return QStringLiteral("calc 后面应为布置：") + QString::fromStdString(layoutNames()); },
          runCalc},
         {Subcommand::Batch, [] { return QStringLiteral("batch 后面应为 CSV 或 JSON 文件"); }, runBatchCommand},
-        {Subcommand::Sheet, [] { return QStringLiteral("sheet 后面应为布置：lbend、zbend、loop 或 spatial"); },
+        {Subcommand::Sheet, [] { return QStringLiteral("sheet 后面应为布置：lbend、zbend、loop、spatial 或 anchor"); },
          runSheet},
         {Subcommand::Size, [] { return QStringLiteral("size 后面应为 loop"); }, runSize},
+        {Subcommand::Anchor, [] { return QString(); }, runAnchor, 0},
     };
     return rows[static_cast<std::size_t>(subcommand)];
 }
@@ -152,15 +155,16 @@ int runSubcommand(const QStringList& arguments)
         return usageError(QStringLiteral("选项 %1 给了不止一次").arg(option));
     const QStringList positional = options.positional();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("缺少子命令 calc、batch、sheet 或 size"));
+        return usageError(QStringLiteral("缺少子命令 calc、batch、sheet、size 或 anchor"));
     const std::optional<Subcommand> subcommand = subcommandNamed(positional[0]);
     if (!subcommand)
-        return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet 或 size").arg(echoed(positional[0])));
+        return usageError(
+            QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet、size 或 anchor").arg(echoed(positional[0])));
     const SubcommandRow& row = rowOf(*subcommand);
-    if (positional.size() < 2)
+    if (positional.size() < row.arguments + 1)
         return usageError(row.expects());
-    if (positional.size() > 2)
-        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[2])));
+    if (positional.size() > row.arguments + 1)
+        return usageError(QStringLiteral("多余的参数“%1”").arg(echoed(positional[row.arguments + 1])));
     if (const QString misplaced = options.misplaced(*subcommand); !misplaced.isEmpty())
         return usageError(misplaced);
     return row.run(options);

@@ -43,13 +43,19 @@ QString description()
     text += QStringLiteral(
         "  batch 文件    逐行计算 CSV 或 JSON 文件中的算例（文件为 - 时读标准输入）\n"
         "      [-o 结果文件] [--format csv|json]\n"
-        "  sheet 布置    lbend、zbend、loop 或 spatial 的计算书，写成 A4 的 PDF\n"
+        "  sheet 布置    lbend、zbend、loop、spatial 或 anchor 的计算书，写成 A4 的 PDF\n"
         "      与 calc 相同的选项 [--radius R] [--cycles N] [--allow-cold MPa] [--allow-hot MPa]\n"
         "      [--allow-source 文本] [--ratio B/H（loop）] [--project] [--line] [--designer] [--checker]\n"
         "      [--approver] [--revision] [--date] -o 文件.pdf\n"
         "  size loop     按许用应力确定方形补偿器的尺寸：最大热应力不超过 σA 的最小 H 与 B\n"
         "      --tm --l --od --wall --allow-cold --allow-hot [--ta] [--l1] [--material] [--k] [--ratio]\n"
-        "      [--radius] [--cycles] [--dn（同时满足补偿判据 R ≤ 20.8）] [--json]");
+        "      [--radius] [--cycles] [--dn（同时满足补偿判据 R ≤ 20.8）] [--json]\n"
+        "  anchor        固定支架推力：两侧管段的摩擦力、弹性力与内压推力及其组合\n"
+        "      --od --wall --tm [--ta] [--material] [--pressure] [--medium water|steam|密度] [--insulation]\n"
+        "      [--factor] [--json]；每侧（left、right，不给 --left-length 则无左侧管段）：--left-length\n"
+        "      [--left-support steel|ptfe|rolling | --left-mu μ] [--left-elastic kgf |\n"
+        "      --left-bellows-stiffness kgf/mm [--left-bellows-movement mm] [--left-bellows-area cm²]]\n"
+        "      [--left-pressure-end]；sheet anchor 用同样的选项写出其计算书");
     return text;
 }
 
@@ -84,6 +90,9 @@ QString epilogue()
                "应力校核的选项给了而不可用（如许用应力为负、R 或 N 不大于 0、只给一个许用应力）时，\n"
                "算例以提示结束（退出状态 1，JSON 为 {\"message\"}）。\n"
                "sheet 写出的计算书与窗口中导出的相同，表头取 --project 等选项，日期默认今天。\n\n"
+               "anchor --json 输出 {\"weight_kgf_per_m\",\"sides\":{\"left\":{\"friction_kgf\",\"elastic_kgf\",\n"
+               "\"pressure_kgf\",\"total_kgf\"}|null,\"right\":…|null},\"net_kgf\",\"factor\",\"lateral_kgf\"}：各侧的力为\n"
+               "沿管段的大小，net_kgf 为组合后净推力的大小，factor 为两侧反向时所用的抵消系数（否则为 null）。\n\n"
                "size loop 与方形补偿器计算书中“按许用应力确定尺寸”一节相同：B = (B/H)·H，H 取 0.01 m 的\n"
                "整倍数，至多 50 m；不给 --l1 时 L1 = (L − B) / 2。--json 输出 {\"h\",\"b\",\"l1\"（m），\"fx\"（Kgf），\n"
                "\"max_stress_mpa\",\"at\"（最大应力所在点），\"utilisation\"（σ/σA，百分数）}，\n"
@@ -101,9 +110,9 @@ CommandOptions::CommandOptions()
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.setApplicationDescription(description());
-    parser_.addPositionalArgument(QStringLiteral("calc|batch|sheet|size"),
-                                  QStringLiteral("子命令：calc 布置、batch 文件、sheet 布置，或 size loop"),
-                                  QStringLiteral("calc 布置 | batch 文件 | sheet 布置 | size loop"));
+    parser_.addPositionalArgument(QStringLiteral("calc|batch|sheet|size|anchor"),
+                                  QStringLiteral("子命令：calc 布置、batch 文件、sheet 布置、size loop，或 anchor"),
+                                  QStringLiteral("calc 布置 | batch 文件 | sheet 布置 | size loop | anchor"));
     for (const OptionRow& row : optionTable()) {
         QStringList names{row.name};
         if (!row.shortName.isEmpty())

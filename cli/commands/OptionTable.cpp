@@ -5,6 +5,7 @@
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialRoad.h"
 #include "core/roads/SquareLoopRoad.h"
+#include "core/roads/anchor/AnchorFields.h"
 
 #include <array>
 
@@ -14,18 +15,19 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
-constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch, Subcommand::Sheet, Subcommand::Size};
+constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch, Subcommand::Sheet, Subcommand::Size,
+                                  Subcommand::Anchor};
 
 // The inputs of a case: calc, sheet and size take them as options, a batch
 // from its file's columns.
-OptionRow input(Field field, const char* valueName, const QString& description)
+OptionRow input(Field field, const char* valueName, const QString& description, Subcommands also = 0)
 {
     return {.name = fromUtf8(fieldName(field)),
             .shortName = {},
             .valueName = fromUtf8(valueName),
             .description = description,
             .kind = OptionKind::Input,
-            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size,
+            .usedBy = (Subcommand::Calc | Subcommand::Sheet | Subcommand::Size) | also,
             .field = field,
             .reasonFor = Subcommand::Batch,
             .reason = QStringLiteral("算例的文本取自文件")};
@@ -53,12 +55,58 @@ OptionRow sheetHeader(const char* name, const QString& description)
             .usedBy = bitOf(Subcommand::Sheet)};
 }
 
+// An input of the anchor load (anchor, and sheet anchor); a side's inputs
+// come once for each side, "--left-length", "--right-length".
+OptionRow anchorInput(const QString& name, const char* valueName, const QString& description)
+{
+    return {.name = name,
+            .shortName = {},
+            .valueName = fromUtf8(valueName),
+            .description = QStringLiteral("anchor：") + description,
+            .kind = OptionKind::Anchor,
+            .usedBy = Subcommand::Anchor | Subcommand::Sheet};
+}
+
+void addAnchorInputs(std::vector<OptionRow>& table)
+{
+    table.push_back(anchorInput(QStringLiteral("pressure"), "MPa", QStringLiteral("设计压力 P，有不平衡端时必须给")));
+    table.push_back(anchorInput(QStringLiteral("medium"), "water|steam|kg/m³",
+                                QStringLiteral("管内介质：water 水（默认）、steam 蒸汽，或介质密度")));
+    table.push_back(anchorInput(QStringLiteral("insulation"), "kgf/m", QStringLiteral("保温层重量，默认 0")));
+    table.push_back(anchorInput(QStringLiteral("factor"), "c",
+                                QStringLiteral("两侧反向时较小一侧的抵消系数，0～1，默认 0.7，按设计规范确定")));
+    for (AnchorSide side : {AnchorSide::Left, AnchorSide::Right}) {
+        const QString key = fromUtf8(sideKey(side)) + QLatin1Char('-');
+        const QString name = fromUtf8(sideName(side));
+        table.push_back(
+            anchorInput(key + QStringLiteral("length"), "m", name + QStringLiteral("滑动长度 L；不给时这一侧无管段")));
+        table.push_back(anchorInput(
+            key + QStringLiteral("support"), "steel|ptfe|rolling",
+            name +
+                QStringLiteral("支架：steel 钢对钢 μ = 0.3（默认）、ptfe 聚四氟乙烯滑板 0.1、rolling 滚动支架 0.1")));
+        table.push_back(anchorInput(key + QStringLiteral("mu"), "μ",
+                                    name + QStringLiteral("摩擦系数 μ（代替 --") + key + QStringLiteral("support）")));
+        table.push_back(anchorInput(key + QStringLiteral("elastic"), "kgf",
+                                    name + QStringLiteral("L型、Z型或方形补偿的弹性力沿管段的分量")));
+        table.push_back(anchorInput(key + QStringLiteral("bellows-stiffness"), "kgf/mm",
+                                    name + QStringLiteral("轴向补偿器刚度 K")));
+        table.push_back(anchorInput(key + QStringLiteral("bellows-movement"), "mm",
+                                    name + QStringLiteral("轴向补偿器位移 x，默认 L 的热伸长")));
+        table.push_back(anchorInput(key + QStringLiteral("bellows-area"), "cm²",
+                                    name + QStringLiteral("轴向补偿器有效面积 A，有不平衡端时必须给")));
+        table.push_back(
+            anchorInput(key + QStringLiteral("pressure-end"), "",
+                        name + QStringLiteral("管段末端不平衡（盲板、关闭的阀门、轴向补偿器）：计内压推力")));
+    }
+}
+
 std::vector<OptionRow> makeTable()
 {
     const QString byDefault = QStringLiteral("，默认 %1");
-    return {
-        input(Field::Tm, "°C", QStringLiteral("介质温度")),
-        input(Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient))),
+    std::vector<OptionRow> table{
+        input(Field::Tm, "°C", QStringLiteral("介质温度"), bitOf(Subcommand::Anchor)),
+        input(Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient)),
+              bitOf(Subcommand::Anchor)),
         input(Field::L, "m", QStringLiteral("loop、size loop：两固定点间距 L")),
         input(Field::L1, "m",
               QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1（size loop 不给时补偿器居中）")),
@@ -66,10 +114,11 @@ std::vector<OptionRow> makeTable()
         input(Field::L3, "m", QStringLiteral("zbend：臂长 L3")),
         input(Field::B, "m", QStringLiteral("loop：补偿器宽 B")),
         input(Field::H, "m", QStringLiteral("loop：补偿器高 H")),
-        input(Field::Od, "mm", QStringLiteral("管道外径")),
-        input(Field::Wall, "mm", QStringLiteral("管道壁厚")),
+        input(Field::Od, "mm", QStringLiteral("管道外径"), bitOf(Subcommand::Anchor)),
+        input(Field::Wall, "mm", QStringLiteral("管道壁厚"), bitOf(Subcommand::Anchor)),
         input(Field::Material, "Q235-A|20|10",
-              QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial))),
+              QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial)),
+              bitOf(Subcommand::Anchor)),
         input(Field::K, "k",
               QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))),
         input(Field::Check, "none|spatial|chart",
@@ -82,9 +131,9 @@ std::vector<OptionRow> makeTable()
         {.name = QStringLiteral("json"),
          .shortName = {},
          .valueName = {},
-         .description = QStringLiteral("calc、size：输出一个 JSON 对象"),
+         .description = QStringLiteral("calc、size、anchor：输出一个 JSON 对象"),
          .kind = OptionKind::Own,
-         .usedBy = Subcommand::Calc | Subcommand::Size,
+         .usedBy = Subcommand::Calc | Subcommand::Size | Subcommand::Anchor,
          .field = {},
          .reasonFor = Subcommand::Batch,
          .reason = QStringLiteral("用 --format json 输出 JSON")},
@@ -123,6 +172,8 @@ std::vector<OptionRow> makeTable()
          .valueName = {},
          .description = QStringLiteral("显示本帮助。")},
     };
+    addAnchorInputs(table);
+    return table;
 }
 
 }  // namespace
@@ -138,6 +189,8 @@ QString subcommandName(Subcommand subcommand)
         return QStringLiteral("sheet");
     case Subcommand::Size:
         return QStringLiteral("size");
+    case Subcommand::Anchor:
+        return QStringLiteral("anchor");
     }
     return {};
 }

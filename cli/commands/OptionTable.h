@@ -11,7 +11,7 @@
 namespace natcomp {
 
 // The subcommands of the command line.
-enum class Subcommand { Calc, Batch, Sheet, Size };
+enum class Subcommand { Calc, Batch, Sheet, Size, Anchor };
 
 // A set of subcommands.
 using Subcommands = unsigned;
@@ -19,17 +19,19 @@ using Subcommands = unsigned;
 constexpr Subcommands bitOf(Subcommand subcommand) { return 1u << static_cast<unsigned>(subcommand); }
 constexpr Subcommands operator|(Subcommand a, Subcommand b) { return bitOf(a) | bitOf(b); }
 constexpr Subcommands operator|(Subcommands set, Subcommand b) { return set | bitOf(b); }
-constexpr Subcommands kEverySubcommand = Subcommand::Calc | Subcommand::Batch | Subcommand::Sheet | Subcommand::Size;
+constexpr Subcommands kEverySubcommand =
+    Subcommand::Calc | Subcommand::Batch | Subcommand::Sheet | Subcommand::Size | Subcommand::Anchor;
 
-// "calc", "batch", "sheet", "size".
+// "calc", "batch", "sheet", "size", "anchor".
 QString subcommandName(Subcommand subcommand);
 
 // The subcommand of a name; nothing for any other text.
 std::optional<Subcommand> subcommandNamed(const QString& name);
 
 // What kind of option a row is: an input of a case, an option of the stress
-// check, one of the sheet's title block, or one of the command line itself.
-enum class OptionKind { Input, Stress, SheetHeader, Own };
+// check, one of the sheet's title block, an input of the anchor load only,
+// or one of the command line itself.
+enum class OptionKind { Input, Stress, SheetHeader, Anchor, Own };
 
 // One option of the command line: its names, the value it takes, its line
 // in --help, and the subcommands that use it. Given to another subcommand,

@@ -4,6 +4,7 @@
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/RunCase.h"
+#include "cli/commands/AnchorOptions.h"
 #include "cli/commands/CalcCommand.h"
 #include "cli/commands/CommandOutput.h"
 #include "cli/commands/ScratchFile.h"
@@ -13,6 +14,45 @@
 #include <QDate>
 
 namespace natcomp {
+
+namespace {
+
+SheetHeader headerOf(const CommandOptions& options)
+{
+    const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
+    SheetHeader header{text("project"), text("line"),     text("designer"), text("date"),
+                       text("checker"), text("approver"), text("revision")};
+    if (!options.isSet(QStringLiteral("date")))
+        header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return header;
+}
+
+// The sheet of the anchor load: its options as for anchor, the title block's.
+int runAnchorSheet(const CommandOptions& options, const QString& path)
+{
+    for (Field field : options.fieldsGiven())
+        if (field != Field::Tm && field != Field::Ta && field != Field::Od && field != Field::Wall &&
+            field != Field::Material)
+            return usageError(QStringLiteral("anchor 不用选项 --%1").arg(QString::fromUtf8(fieldName(field))));
+    for (OptionKind kind : {OptionKind::Stress})
+        if (const QString option = options.firstOfKind(kind); !option.isEmpty())
+            return usageError(QStringLiteral("anchor 不用选项 %1").arg(option));
+    std::variant<AnchorInput, QString> made = anchorInputFromOptions(options);
+    if (const auto* reason = std::get_if<QString>(&made))
+        return usageError(*reason);
+    const AnchorInput& input = std::get<AnchorInput>(made);
+    AnchorCalculation calculation{input, calculateAnchorLoad(input), std::nullopt, std::nullopt};
+    if (!calculation.result.message.empty()) {
+        CommandOutput::error(QString::fromStdString(calculation.result.message) + QLatin1Char('\n'));
+        return kExitMessage;
+    }
+    QString reason;
+    if (!exportPdf(makeSheet(calculation, {}, headerOf(options)), path, &reason))
+        return outputFileError(path, reason.toStdString());
+    return kExitComputed;
+}
+
+}  // namespace
 
 int runSheet(const CommandOptions& options)
 {
@@ -25,6 +65,10 @@ int runSheet(const CommandOptions& options)
     const QString path = options.value(QStringLiteral("output"));
     if (path.isEmpty())
         return usageError(QStringLiteral("sheet 要用 -o 给出 PDF 文件"));
+    if (positional[1] == QLatin1String("anchor"))
+        return runAnchorSheet(options, path);
+    if (const QString option = firstAnchorOption(options); !option.isEmpty())
+        return usageError(QStringLiteral("%1 不用选项 %2").arg(positional[1], option));
     std::variant<Case, QString> made = caseFromOptions(options, positional[1]);
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
@@ -38,13 +82,8 @@ int runSheet(const CommandOptions& options)
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
         return kExitMessage;
     }
-    const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
-    SheetHeader header{text("project"), text("line"),     text("designer"), text("date"),
-                       text("checker"), text("approver"), text("revision")};
-    if (!options.isSet(QStringLiteral("date")))
-        header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const SheetContent sheet =
-        makeSheet(*calculation, options.stressInput(), header, options.value(QStringLiteral("ratio")).toStdString());
+    const SheetContent sheet = makeSheet(*calculation, options.stressInput(), headerOf(options),
+                                         options.value(QStringLiteral("ratio")).toStdString());
     // A sheet that cannot check its stress or size its loop is not written.
     if (!sheet.problem.isEmpty()) {
         CommandOutput::error(sheet.problem + QLatin1Char('\n'));

@@ -4,6 +4,8 @@
 #include "core/roads/SpatialRoad.h"
 #include "core/roads/SquareLoopRoad.h"
 #include "core/roads/ZBendRoad.h"
+#include "core/roads/anchor/AnchorRoad.h"
+#include "core/roads/anchor/ElasticOffer.h"
 
 #include <optional>
 #include <variant>
@@ -36,6 +38,16 @@ struct SpatialCalculation {
     SpatialResult result;
 };
 
-using Calculation = std::variant<LBendCalculation, ZBendCalculation, SquareLoopCalculation, SpatialCalculation>;
+struct AnchorCalculation {
+    AnchorInput input;
+    AnchorResult result;
+    // Where a side's elastic force was taken from, when it was taken from a
+    // calculation and not typed.
+    std::optional<ElasticOffer> leftOffer;
+    std::optional<ElasticOffer> rightOffer;
+};
+
+using Calculation =
+    std::variant<LBendCalculation, ZBendCalculation, SquareLoopCalculation, SpatialCalculation, AnchorCalculation>;
 
 }  // namespace natcomp

@@ -55,13 +55,13 @@ private slots:
     {
         Form1* m = openMenu();
         QCOMPARE(m->windowTitle(), QStringLiteral("自然补偿"));
-        QCOMPARE(m->size(), QSize(131, 237));
+        QCOMPARE(m->size(), QSize(131, 265));
         QCOMPARE(m->minimumSize(), m->maximumSize());
         QCOMPARE(m->lbl1->text(), QStringLiteral("补偿或推力计算"));
         QCOMPARE(textColour(m->lbl1), QColor(192, 0, 192));
-        const QList<QRadioButton*> options = {m->Option1, m->Option2, m->Option3, m->Option6};
+        const QList<QRadioButton*> options = {m->Option1, m->Option2, m->Option3, m->Option6, m->Option7};
         const QStringList captions = {QStringLiteral("方形补偿"), QStringLiteral("L型补偿"), QStringLiteral("Z型补偿"),
-                                      QStringLiteral("空间补偿")};
+                                      QStringLiteral("空间补偿"), QStringLiteral("固定支架推力")};
         for (int i = 0; i < options.size(); ++i) {
             QCOMPARE(options[i]->text(), captions[i]);
             QCOMPARE(options[i]->parentWidget(), m->Frame1);
@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("L型补偿") << 1 << Screen::LBend;
         QTest::newRow("Z型补偿") << 2 << Screen::ZBend;
         QTest::newRow("空间补偿") << 3 << Screen::Spatial;
+        QTest::newRow("固定支架推力") << 4 << Screen::Anchor;
     }
 
     void enterOpensTheChosenScreenInPlaceOfTheMenu()
@@ -104,7 +105,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(Screen, screen);
         QPointer<Form1> m = openMenu();
-        choose(m, QList<QRadioButton*>{m->Option1, m->Option2, m->Option3, m->Option6}[option]);
+        choose(m, QList<QRadioButton*>{m->Option1, m->Option2, m->Option3, m->Option6, m->Option7}[option]);
         QVERIFY(navigator.find(screen));
         QVERIFY(navigator.find(Screen::Menu) == nullptr);
         QTRY_VERIFY(m.isNull());

@@ -104,6 +104,19 @@ Calculation spatialOf(const char* count, const char* coordinates, const QString&
     return SpatialCalculation{input, calculateSpatial(input)};
 }
 
+// The DN200 line: 219 × 6 of grade 20 at 130 °C, water, 1.6 MPa. The left
+// run is the 50 m leg of an L-bend on steel supports with an unbalanced
+// end; the right run, when there is one, 30 m to an axial compensator of
+// 20 kgf/mm whose movement is the run's elongation, continuous.
+Calculation anchorOf(bool rightRun)
+{
+    AnchorInput input{"219", "6", "20", "130", "20", "1.6", "水", "0", "0.7", {}, {}};
+    input.left = {true, "50", "滑动支架(钢对钢)", Compensation::Elastic, "118.15", "8.21", "", "", "", true};
+    if (rightRun)
+        input.right = {true, "30", "滑动支架(钢对钢)", Compensation::Axial, "", "", "20", "", "", false};
+    return AnchorCalculation{input, calculateAnchorLoad(input), std::nullopt, std::nullopt};
+}
+
 const SheetHeader kHeader{QStringLiteral("热力管网改造"), QStringLiteral("HW-101"), QStringLiteral("张工"),
                           QStringLiteral("2026-03-01")};
 
@@ -161,6 +174,56 @@ private slots:
             QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" not in: ") + text.left(400)));
         // Every page is A4 portrait and numbered.
         QVERIFY(text.contains(QStringLiteral("第1页共%1页").arg(SheetPages(sheet).count())));
+    }
+
+    // The anchor's sheet builds its load up: the weight per metre, each
+    // force with its figures, the combination with the factor used.
+    void anchorPdfHoldsTheBuildUp_data()
+    {
+        QTest::addColumn<bool>("rightRun");
+        QTest::addColumn<QStringList>("figures");
+        const QStringList common{"31.5174",
+                                 "33.6535",
+                                 "65.1709",
+                                 "7850×π×6×(219−6)×10⁻⁶",
+                                 "0.3×65.1709×50",
+                                 "977.56",
+                                 "1.6×33653.53/9.80665",
+                                 "5490.73",
+                                 "6586.44",
+                                 "64.591",
+                                 "设计规范",
+                                 "计算依据",
+                                 "Ff=μ·q·L",
+                                 "工程名称"};
+        QTest::newRow("end anchor") << false
+                                    << common + QStringList{"右侧：无管段（端部固定支架）", "单侧管段（端部固定支架）"};
+        QTest::newRow("opposed sides") << true
+                                       << common + QStringList{"连续管道：内压推力由管壁平衡",
+                                                               "x=10×0.125928×30=37.7784mm",
+                                                               "755.57",
+                                                               "586.54",
+                                                               "1342.11",
+                                                               "6586.44−0.7×1342.11=5646.97",
+                                                               "55.378",
+                                                               "在表中100℃与150℃两行之间线性插值"};
+    }
+
+    void anchorPdfHoldsTheBuildUp()
+    {
+        QFETCH(bool, rightRun);
+        QFETCH(QStringList, figures);
+        const Calculation calculation = anchorOf(rightRun);
+        QCOMPARE(std::get<AnchorCalculation>(calculation).result.message, std::string());
+        const SheetContent sheet = makeSheet(calculation, {}, kHeader);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("anchor.pdf"));
+        QVERIFY(exportPdf(sheet, path));
+        const QString text = pdfText(path);
+        for (const QString& figure : figures)
+            QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" not in: ") + text));
+        QCOMPARE(layoutName(calculation), QStringLiteral("固定支架推力"));
     }
 
     void textCopyCarriesTheSameFigures()

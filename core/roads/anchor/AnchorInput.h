@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 namespace natcomp {
 
@@ -35,6 +36,15 @@ struct AnchorSideInput {
     bool pressureEnd = false;  // its pressure thrust reaches the anchor unbalanced (see SideLoad)
 };
 
+// Whether two sides' texts and choices are the same, field by field.
+inline bool operator==(const AnchorSideInput& a, const AnchorSideInput& b)
+{
+    return std::tie(a.present, a.length, a.support, a.compensation, a.elastic, a.lateral, a.stiffness, a.movement,
+                    a.area, a.pressureEnd) == std::tie(b.present, b.length, b.support, b.compensation, b.elastic,
+                                                       b.lateral, b.stiffness, b.movement, b.area, b.pressureEnd);
+}
+inline bool operator!=(const AnchorSideInput& a, const AnchorSideInput& b) { return !(a == b); }
+
 // The texts of the anchor calculator's inputs.
 struct AnchorInput {
     std::string diameter;    // D (mm)
@@ -49,5 +59,13 @@ struct AnchorInput {
     AnchorSideInput left;
     AnchorSideInput right;
 };
+
+inline bool operator==(const AnchorInput& a, const AnchorInput& b)
+{
+    return std::tie(a.diameter, a.wall, a.material, a.medium, a.ambient, a.pressure, a.fluid, a.insulation, a.factor,
+                    a.left, a.right) == std::tie(b.diameter, b.wall, b.material, b.medium, b.ambient, b.pressure,
+                                                 b.fluid, b.insulation, b.factor, b.left, b.right);
+}
+inline bool operator!=(const AnchorInput& a, const AnchorInput& b) { return !(a == b); }
 
 }  // namespace natcomp
