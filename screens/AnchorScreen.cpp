@@ -3,7 +3,7 @@
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/anchor/AnchorLists.h"
 #include "core/roads/anchor/AnchorRoad.h"
-#include "core/roads/anchor/AnchorUnits.h"
+#include "core/roads/anchor/AnchorTexts.h"
 #include "core/runtime/NumberText.h"
 #include "screens/AnchorSideBox.h"
 #include "shell/DiagramView.h"
@@ -42,23 +42,10 @@ std::vector<std::string> fluidTexts()
     return texts;
 }
 
-QString kgfText(double kgf) { return QString::fromStdString(formatFixed(kgf, 2)); }
-QString knText(double kgf) { return QString::fromStdString(formatFixed(kilonewtons(kgf), 3)); }
+QString kgf(double value) { return QString::fromStdString(kgfText(value)); }
+QString kn(double value) { return QString::fromStdString(kilonewtonText(value)); }
 
-QString senseText(LoadSense sense)
-{
-    switch (sense) {
-    case LoadSense::TowardLeft:
-        return QStringLiteral("方向：指向左侧管段（右侧为主）");
-    case LoadSense::TowardRight:
-        return QStringLiteral("方向：指向右侧管段（左侧为主）");
-    case LoadSense::Either:
-        return QStringLiteral("方向：两侧相等，两个方向均可能");
-    case LoadSense::None:
-        break;
-    }
-    return QStringLiteral("方向：无");
-}
+QString senseText(LoadSense sense) { return QStringLiteral("方向：") + QString::fromUtf8(loadSenseText(sense)); }
 
 QString factorText(const AnchorResult& r)
 {
@@ -258,10 +245,10 @@ void AnchorScreen::calculate()
         return;
     fraLeft->showLoad(result.left);
     fraRight->showLoad(result.right);
-    lblNet->setText(kgfText(result.load.net));
-    lblNetKn->setText(knText(result.load.net));
-    lblLateral->setText(kgfText(result.load.lateral));
-    lblLateralKn->setText(knText(result.load.lateral));
+    lblNet->setText(kgf(result.load.net));
+    lblNetKn->setText(kn(result.load.net));
+    lblLateral->setText(kgf(result.load.lateral));
+    lblLateralKn->setText(kn(result.load.lateral));
     lblNetSense->setText(senseText(result.load.sense));
     lblFactor->setText(factorText(result));
 

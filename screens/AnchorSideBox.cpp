@@ -1,8 +1,7 @@
 #include "screens/AnchorSideBox.h"
 
 #include "core/roads/anchor/AnchorLists.h"
-#include "core/roads/anchor/AnchorUnits.h"
-#include "core/runtime/NumberText.h"
+#include "core/roads/anchor/AnchorTexts.h"
 #include "shell/Fonts.h"
 #include "shell/Widgets.h"
 
@@ -34,21 +33,8 @@ std::vector<std::string> supportTexts()
 // Before a calculation, and on a side without a run.
 QString noFigure() { return QStringLiteral("—"); }
 
-QString kgfText(double kgf) { return QString::fromStdString(formatFixed(kgf, 2)); }
-QString knText(double kgf) { return QString::fromStdString(formatFixed(kilonewtons(kgf), 3)); }
-
-const char* senseText(SideSense sense)
-{
-    switch (sense) {
-    case SideSense::Pushes:
-        return "推向固定支架";
-    case SideSense::Pulls:
-        return "拉离固定支架";
-    case SideSense::None:
-        break;
-    }
-    return "无";
-}
+QString kgf(double value) { return QString::fromStdString(kgfText(value)); }
+QString kn(double value) { return QString::fromStdString(kilonewtonText(value)); }
 
 }  // namespace
 
@@ -268,10 +254,10 @@ void AnchorSideBox::showLoad(const std::optional<SideLoad>& load)
     }
     const double values[] = {load->friction, load->compensation, load->pressureForce, load->total};
     for (int i = 0; i < 4; ++i) {
-        labels[i].first->setText(kgfText(values[i]));
-        labels[i].second->setText(knText(values[i]));
+        labels[i].first->setText(kgf(values[i]));
+        labels[i].second->setText(kn(values[i]));
     }
-    lblSense->setText(QStringLiteral("方向：") + QString::fromUtf8(senseText(senseOf(*load))));
+    lblSense->setText(QStringLiteral("方向：") + QString::fromUtf8(sideSenseText(senseOf(*load))));
 }
 
 }  // namespace natcomp

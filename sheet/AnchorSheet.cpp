@@ -1,6 +1,7 @@
 #include "sheet/AnchorSheet.h"
 
 #include "core/roads/anchor/AnchorFields.h"
+#include "core/roads/anchor/AnchorTexts.h"
 #include "core/roads/anchor/AnchorUnits.h"
 #include "core/roads/anchor/PipeWeight.h"
 #include "sheet/MaterialSection.h"
@@ -22,8 +23,8 @@ QString unit(AnchorField field) { return QString::fromUtf8(anchorFieldSpec(field
 SheetRow inputRow(AnchorField field, const std::string& typed) { return row({name(field), qText(typed), unit(field)}); }
 
 QString figure(double value) { return significantText(value); }
-QString kgf(double value) { return fixedText(value, 2); }
-QString kn(double value) { return fixedText(kilonewtons(value), 3); }
+QString kgf(double value) { return qText(kgfText(value)); }
+QString kn(double value) { return qText(kilonewtonText(value)); }
 
 QString sideWords(AnchorSide side) { return QString::fromUtf8(sideName(side)); }
 
@@ -40,19 +41,6 @@ const std::optional<SideLoad>& sideLoadOf(const AnchorResult& r, AnchorSide side
 const std::optional<ElasticOffer>& offerOf(const AnchorCalculation& c, AnchorSide side)
 {
     return side == AnchorSide::Left ? c.leftOffer : c.rightOffer;
-}
-
-QString senseWords(const SideLoad& load)
-{
-    switch (senseOf(load)) {
-    case SideSense::Pushes:
-        return QStringLiteral("推向固定支架（使固定支架离开本侧管段）");
-    case SideSense::Pulls:
-        return QStringLiteral("拉向本侧管段");
-    case SideSense::None:
-        break;
-    }
-    return QStringLiteral("无");
 }
 
 void writeInputs(SheetWriter& writer, const AnchorCalculation& c)
@@ -250,7 +238,8 @@ void writeSide(SheetWriter& writer, const AnchorCalculation& c, AnchorSide s, do
     if (l.run.compensation == Compensation::Elastic)
         rows << row({QStringLiteral("横向力 Fy"), QStringLiteral("垂直于管段"), QStringLiteral("输入或取自计算"),
                      kgf(l.lateral)});
-    writer.paragraph(QStringLiteral("%1管段：方向 %2。").arg(sideWords(s), senseWords(l)));
+    writer.paragraph(
+        QStringLiteral("%1管段：方向 %2。").arg(sideWords(s), QString::fromUtf8(sideSenseText(senseOf(l)))));
     writer.table(kForceWidths,
                  {QStringLiteral("力"), QStringLiteral("公式"), QStringLiteral("代入数值"), QStringLiteral("kgf")},
                  rows);
@@ -271,21 +260,6 @@ QString netFormula(const AnchorResult& r)
         return QStringLiteral("两侧同向：N = |F左 + F右| = |%1 + %2| = %3 kgf，不用抵消系数")
             .arg(kgf(left), kgf(right), kgf(load.net));
     return QStringLiteral("单侧管段（端部固定支架）：N = |F| = %1 kgf，不用抵消系数").arg(kgf(load.net));
-}
-
-QString netSense(LoadSense sense)
-{
-    switch (sense) {
-    case LoadSense::TowardLeft:
-        return QStringLiteral("指向左侧管段（右侧为主）");
-    case LoadSense::TowardRight:
-        return QStringLiteral("指向右侧管段（左侧为主）");
-    case LoadSense::Either:
-        return QStringLiteral("两侧相等，两个方向均可能");
-    case LoadSense::None:
-        break;
-    }
-    return QStringLiteral("无");
 }
 
 void writeCombination(SheetWriter& writer, const AnchorCalculation& c)
@@ -322,7 +296,7 @@ void writeResult(SheetWriter& writer, const AnchorResult& r)
     force(QStringLiteral("固定支架净推力（轴向）N"), r.load.net);
     force(QStringLiteral("横向力 Fy"), r.load.lateral);
     writer.table({2.4, 1.3, 1.3}, {QStringLiteral("项目"), QStringLiteral("kgf"), QStringLiteral("kN")}, rows);
-    writer.paragraph(QStringLiteral("净推力方向：%1。").arg(netSense(r.load.sense)));
+    writer.paragraph(QStringLiteral("净推力方向：%1。").arg(QString::fromUtf8(loadSenseText(r.load.sense))));
 }
 
 void writeAssumptions(SheetWriter& writer)

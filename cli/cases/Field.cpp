@@ -4,8 +4,42 @@ namespace natcomp {
 
 namespace {
 
-constexpr std::array<const char*, kFieldCount> kNames = {
-    "tm", "ta", "l", "l1", "l2", "l3", "b", "h", "od", "wall", "material", "k", "check", "dn", "nodes", "coords"};
+constexpr std::array<const char*, kFieldCount> kNames = {"tm",
+                                                         "ta",
+                                                         "l",
+                                                         "l1",
+                                                         "l2",
+                                                         "l3",
+                                                         "b",
+                                                         "h",
+                                                         "od",
+                                                         "wall",
+                                                         "material",
+                                                         "k",
+                                                         "check",
+                                                         "dn",
+                                                         "nodes",
+                                                         "coords",
+                                                         "pressure",
+                                                         "medium",
+                                                         "insulation",
+                                                         "factor",
+                                                         "left-length",
+                                                         "left-support",
+                                                         "left-mu",
+                                                         "left-elastic",
+                                                         "left-bellows-stiffness",
+                                                         "left-bellows-movement",
+                                                         "left-bellows-area",
+                                                         "left-pressure-end",
+                                                         "right-length",
+                                                         "right-support",
+                                                         "right-mu",
+                                                         "right-elastic",
+                                                         "right-bellows-stiffness",
+                                                         "right-bellows-movement",
+                                                         "right-bellows-area",
+                                                         "right-pressure-end"};
 
 }  // namespace
 

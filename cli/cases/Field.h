@@ -27,9 +27,30 @@ enum class Field {
     Dn,        // nominal diameter (mm)
     Nodes,     // node count of a spatial run
     Coords,    // node coordinates of a spatial run
+    // The anchor load: the line's conditions, then each side's run.
+    Pressure,
+    Medium,
+    Insulation,
+    Factor,
+    LeftLength,
+    LeftSupport,
+    LeftMu,
+    LeftElastic,
+    LeftBellowsStiffness,
+    LeftBellowsMovement,
+    LeftBellowsArea,
+    LeftPressureEnd,
+    RightLength,
+    RightSupport,
+    RightMu,
+    RightElastic,
+    RightBellowsStiffness,
+    RightBellowsMovement,
+    RightBellowsArea,
+    RightPressureEnd,
 };
 
-inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::Coords) + 1;
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::RightPressureEnd) + 1;
 
 // The texts given for a case, by field; nothing where a field was not given.
 using FieldTexts = std::array<std::optional<std::string>, kFieldCount>;

@@ -14,6 +14,7 @@ namespace {
 
 LayoutInput required(Field field) { return {field, true, nullptr}; }
 LayoutInput initially(Field field, const char* text) { return {field, false, text}; }
+LayoutInput optional(Field field) { return {field, false, nullptr}; }
 
 }  // namespace
 
@@ -58,6 +59,41 @@ const std::vector<LayoutSpec>& layoutSpecs()
           initially(Field::Material, kInitialMaterial)},
          {"elongation"},
          {"单位管长热伸长量 {elongation} mm/m"}},
+        {Layout::Anchor,
+         "anchor",
+         "固定支架推力计算",
+         {required(Field::Od),
+          required(Field::Wall),
+          initially(Field::Material, kInitialMaterial),
+          required(Field::Tm),
+          initially(Field::Ta, kInitialAmbient),
+          optional(Field::Pressure),
+          optional(Field::Medium),
+          optional(Field::Insulation),
+          optional(Field::Factor),
+          optional(Field::LeftLength),
+          optional(Field::LeftSupport),
+          optional(Field::LeftMu),
+          optional(Field::LeftElastic),
+          optional(Field::LeftBellowsStiffness),
+          optional(Field::LeftBellowsMovement),
+          optional(Field::LeftBellowsArea),
+          optional(Field::LeftPressureEnd),
+          optional(Field::RightLength),
+          optional(Field::RightSupport),
+          optional(Field::RightMu),
+          optional(Field::RightElastic),
+          optional(Field::RightBellowsStiffness),
+          optional(Field::RightBellowsMovement),
+          optional(Field::RightBellowsArea),
+          optional(Field::RightPressureEnd)},
+         {"weight_kgf_per_m", "left_friction_kgf", "left_elastic_kgf", "left_pressure_kgf", "left_total_kgf",
+          "right_friction_kgf", "right_elastic_kgf", "right_pressure_kgf", "right_total_kgf", "net_kgf", "net_kn",
+          "factor", "lateral_kgf"},
+         {"单位长度管重 q= {weight_kgf_per_m} kgf/m",
+          "左侧：Ff= {left_friction_kgf} Fe= {left_elastic_kgf} Fp= {left_pressure_kgf} 合计= {left_total_kgf} kgf",
+          "右侧：Ff= {right_friction_kgf} Fe= {right_elastic_kgf} Fp= {right_pressure_kgf} 合计= {right_total_kgf} kgf",
+          "净推力= {net_kgf} kgf（{net_kn} kN）", "抵消系数= {factor}（两侧反向）", "横向力= {lateral_kgf} kgf"}},
     };
     return specs;
 }

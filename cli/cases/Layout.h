@@ -9,7 +9,7 @@
 namespace natcomp {
 
 // The layouts a case can be: one per calculator screen, and the loop chart.
-enum class Layout { LBend, ZBend, Loop, Spatial, Chart };
+enum class Layout { LBend, ZBend, Loop, Spatial, Chart, Anchor };
 
 // One input of a layout. A required input must be given; one left out
 // takes the text its screen starts with, or stays without a text when it has
@@ -36,7 +36,7 @@ struct LayoutSpec {
 
 const std::vector<LayoutSpec>& layoutSpecs();
 
-// The layout of a name ("lbend", "zbend", "loop", "spatial", "chart");
+// The layout of a name ("lbend", "zbend", "loop", "spatial", "chart", "anchor");
 // nullptr for any other text.
 const LayoutSpec* layoutNamed(std::string_view name);
 

@@ -1,5 +1,6 @@
 #include "cli/cases/RunCase.h"
 
+#include "cli/cases/AnchorCase.h"
 #include "cli/cases/UnknownMaterial.h"
 #include "core/roads/LBendRoad.h"
 #include "core/roads/LoopChartRoad.h"
@@ -7,6 +8,7 @@
 #include "core/roads/SpatialRoad.h"
 #include "core/roads/SquareLoopRoad.h"
 #include "core/roads/ZBendRoad.h"
+#include "core/roads/anchor/AnchorTexts.h"
 #include "core/runtime/NumberText.h"
 
 namespace natcomp {
@@ -145,6 +147,50 @@ CaseResult runChart(const Case& c)
     return {{}, {{"elongation", std::move(figure)}}, std::nullopt, std::nullopt};
 }
 
+// The keys of a side's results.
+struct SideKeys {
+    const char* friction;
+    const char* elastic;
+    const char* pressure;
+    const char* total;
+};
+
+// The anchor load; a side without a run has no results. Its figures as
+// the screen shows them.
+CaseResult runAnchorLoad(const Case& c, KeepCalculation keep)
+{
+    std::variant<AnchorInput, std::string> made = anchorInputOf(c);
+    if (auto* problem = std::get_if<std::string>(&made))
+        return caseMessage(std::move(*problem));
+    AnchorInput& input = std::get<AnchorInput>(made);
+    AnchorResult r = calculateAnchorLoad(input);
+    if (!r.message.empty())
+        return caseMessage(r.message);
+    CaseResult result;
+    result.results.emplace_back("weight_kgf_per_m", formatFixed(r.weight.total, 4));
+    const std::pair<const std::optional<SideLoad>*, SideKeys> sides[] = {
+        {&r.left, {"left_friction_kgf", "left_elastic_kgf", "left_pressure_kgf", "left_total_kgf"}},
+        {&r.right, {"right_friction_kgf", "right_elastic_kgf", "right_pressure_kgf", "right_total_kgf"}}};
+    for (const auto& [side, keys] : sides) {
+        if (!*side)
+            continue;
+        const SideLoad& l = **side;
+        result.results.emplace_back(keys.friction, kgfText(l.friction));
+        result.results.emplace_back(keys.elastic, kgfText(l.compensation));
+        result.results.emplace_back(keys.pressure, kgfText(l.pressureForce));
+        result.results.emplace_back(keys.total, kgfText(l.total));
+    }
+    result.results.emplace_back("net_kgf", kgfText(r.load.net));
+    result.results.emplace_back("net_kn", kilonewtonText(r.load.net));
+    if (r.load.factor)
+        result.results.emplace_back("factor", formatGeneral(*r.load.factor));
+    result.results.emplace_back("lateral_kgf", kgfText(r.load.lateral));
+    result.calculation = keptIf(keep, [&] {
+        return AnchorCalculation{std::move(input), std::move(r), std::nullopt, std::nullopt};
+    });
+    return result;
+}
+
 // The case through its screen's road, the screen's own messages.
 CaseResult runScreenRoad(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
 {
@@ -159,6 +205,8 @@ CaseResult runScreenRoad(const Case& c, const ScratchPlace& scratch, KeepCalcula
         return runSpatial(c, scratch, keep);
     case Layout::Chart:
         return runChart(c);
+    case Layout::Anchor:
+        return runAnchorLoad(c, keep);
     }
     return caseMessage(messages::kDataWrong);
 }

@@ -1,11 +1,11 @@
 #include "cli/commands/AnchorCommand.h"
 
+#include "cli/cases/AnchorCase.h"
 #include "cli/cases/ExitStatus.h"
-#include "cli/commands/AnchorOptions.h"
+#include "cli/cases/RunCase.h"
+#include "cli/commands/CalcCommand.h"
 #include "cli/commands/CommandOutput.h"
 #include "core/roads/anchor/AnchorRoad.h"
-#include "core/roads/anchor/AnchorUnits.h"
-#include "core/runtime/NumberText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,59 +45,35 @@ QJsonObject resultObject(const AnchorResult& r)
     return object;
 }
 
-QString kgf(double value) { return QString::fromStdString(formatFixed(value, 2)); }
-QString kn(double value) { return QString::fromStdString(formatFixed(kilonewtons(value), 3)); }
-
-QStringList plainLines(const AnchorResult& r)
-{
-    QStringList lines;
-    lines << QStringLiteral("单位长度管重 q= %1 kgf/m（钢管 %2，介质 %3，保温 %4）")
-                 .arg(QString::fromStdString(formatFixed(r.weight.total, 4)),
-                      QString::fromStdString(formatFixed(r.weight.steel, 4)),
-                      QString::fromStdString(formatFixed(r.weight.medium, 4)),
-                      QString::fromStdString(formatFixed(r.weight.insulation, 4)));
-    const std::pair<const char*, const std::optional<SideLoad>*> sides[] = {{"左侧", &r.left}, {"右侧", &r.right}};
-    for (const auto& [name, side] : sides) {
-        if (!*side) {
-            lines << QStringLiteral("%1：无管段").arg(QString::fromUtf8(name));
-            continue;
-        }
-        const SideLoad& s = **side;
-        lines << QStringLiteral("%1：Ff= %2 Fe= %3 Fp= %4 合计= %5 kgf（%6 kN）")
-                     .arg(QString::fromUtf8(name), kgf(s.friction), kgf(s.compensation), kgf(s.pressureForce),
-                          kgf(s.total), kn(s.total));
-    }
-    lines << QStringLiteral("净推力= %1 kgf（%2 kN）").arg(kgf(r.load.net), kn(r.load.net));
-    if (r.load.factor)
-        lines << QStringLiteral("抵消系数= %1（两侧反向）").arg(QString::fromStdString(formatGeneral(*r.load.factor)));
-    lines << QStringLiteral("横向力= %1 kgf（%2 kN）").arg(kgf(r.load.lateral), kn(r.load.lateral));
-    return lines;
-}
-
 }  // namespace
 
 int runAnchor(const CommandOptions& options)
 {
-    std::variant<AnchorInput, QString> made = anchorInputFromOptions(options);
+    std::variant<Case, QString> made = caseFromOptions(options, QStringLiteral("anchor"));
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
-    const AnchorResult result = calculateAnchorLoad(std::get<AnchorInput>(made));
+    const Case& c = std::get<Case>(made);
+    // A contradiction of the options is a usage error, as any other.
+    const std::variant<AnchorInput, std::string> input = anchorInputOf(c);
+    if (const auto* problem = std::get_if<std::string>(&input))
+        return usageError(QString::fromStdString(*problem));
+    const CaseResult result = runCase(c, ScratchPlace{}, KeepCalculation::Yes);
     if (options.json()) {
         QJsonObject object;
-        if (result.message.empty())
-            object = resultObject(result);
+        if (result.computed())
+            object = resultObject(std::get<AnchorCalculation>(*result.calculation).result);
         else
             object.insert(QLatin1String("message"), QString::fromStdString(result.message));
         if (!CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n'))
             return kExitUsage;
-    } else if (result.message.empty()) {
-        for (const QString& line : plainLines(result))
-            if (!CommandOutput::out(line + QLatin1Char('\n')))
+    } else if (result.computed()) {
+        for (const std::string& line : plainLines(*c.spec, result))
+            if (!CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n')))
                 return kExitUsage;
     } else {
         CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
     }
-    return result.message.empty() ? kExitComputed : kExitMessage;
+    return result.computed() ? kExitComputed : kExitMessage;
 }
 
 }  // namespace natcomp

@@ -24,7 +24,7 @@ QString stressOptionMisplaced(const CommandOptions& options, const LayoutSpec& s
     const QString option = options.firstOfKind(OptionKind::Stress);
     if (option.isEmpty())
         return {};
-    if (spec.layout == Layout::Spatial || spec.layout == Layout::Chart)
+    if (spec.layout == Layout::Spatial || spec.layout == Layout::Chart || spec.layout == Layout::Anchor)
         return QStringLiteral("%1 不用选项 %2").arg(QString::fromUtf8(spec.name), option);
     if (options.positional().value(0) == QLatin1String("calc") && !options.json())
         return QStringLiteral("选项 %1 只用于 calc --json 和 sheet").arg(option);

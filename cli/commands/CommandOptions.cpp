@@ -10,6 +10,8 @@
 
 #include <QCommandLineOption>
 
+#include <algorithm>
+
 namespace natcomp {
 
 namespace {
@@ -39,7 +41,8 @@ QString description()
     QString text =
         QStringLiteral("自然补偿推力计算。不带参数时打开窗口；带子命令时在命令行上计算，不需要显示器。\n\n子命令：\n");
     for (const LayoutSpec& spec : layoutSpecs())
-        text += layoutSynopsis(spec);
+        if (spec.layout != Layout::Anchor)  // its own subcommand, below
+            text += layoutSynopsis(spec);
     text += QStringLiteral(
         "  batch 文件    逐行计算 CSV 或 JSON 文件中的算例（文件为 - 时读标准输入）\n"
         "      [-o 结果文件] [--format csv|json]\n"
@@ -142,8 +145,14 @@ bool CommandOptions::parse(const QStringList& arguments, QString& error)
 FieldTexts CommandOptions::fieldTexts() const
 {
     FieldTexts texts;
-    for (Field field : fieldsGiven())
-        texts[indexOf(field)] = parser_.value(fromUtf8(fieldName(field))).toStdString();
+    for (Field field : fieldsGiven()) {
+        const QString name = fromUtf8(fieldName(field));
+        // A switch given is set: the text a batch's cell would hold.
+        const bool isSwitch = std::any_of(optionTable().begin(), optionTable().end(), [&name](const OptionRow& row) {
+            return row.name == name && row.valueName.isEmpty();
+        });
+        texts[indexOf(field)] = isSwitch ? std::string("1") : parser_.value(name).toStdString();
+    }
     return texts;
 }
 

@@ -55,8 +55,9 @@ OptionRow sheetHeader(const char* name, const QString& description)
             .usedBy = bitOf(Subcommand::Sheet)};
 }
 
-// An input of the anchor load (anchor, and sheet anchor); a side's inputs
-// come once for each side, "--left-length", "--right-length".
+// An input of the anchor load (anchor, calc anchor and sheet anchor; a
+// batch's columns); a side's inputs come once for each side,
+// "--left-length", "--right-length".
 OptionRow anchorInput(const QString& name, const char* valueName, const QString& description)
 {
     return {.name = name,
@@ -64,7 +65,10 @@ OptionRow anchorInput(const QString& name, const char* valueName, const QString&
             .valueName = fromUtf8(valueName),
             .description = QStringLiteral("anchor：") + description,
             .kind = OptionKind::Anchor,
-            .usedBy = Subcommand::Anchor | Subcommand::Sheet};
+            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Anchor,
+            .field = fieldNamed(name.toStdString()),
+            .reasonFor = Subcommand::Batch,
+            .reason = QStringLiteral("算例的文本取自文件")};
 }
 
 void addAnchorInputs(std::vector<OptionRow>& table)

@@ -4,7 +4,6 @@
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/RunCase.h"
-#include "cli/commands/AnchorOptions.h"
 #include "cli/commands/CalcCommand.h"
 #include "cli/commands/CommandOutput.h"
 #include "cli/commands/ScratchFile.h"
@@ -27,31 +26,6 @@ SheetHeader headerOf(const CommandOptions& options)
     return header;
 }
 
-// The sheet of the anchor load: its options as for anchor, the title block's.
-int runAnchorSheet(const CommandOptions& options, const QString& path)
-{
-    for (Field field : options.fieldsGiven())
-        if (field != Field::Tm && field != Field::Ta && field != Field::Od && field != Field::Wall &&
-            field != Field::Material)
-            return usageError(QStringLiteral("anchor 不用选项 --%1").arg(QString::fromUtf8(fieldName(field))));
-    for (OptionKind kind : {OptionKind::Stress})
-        if (const QString option = options.firstOfKind(kind); !option.isEmpty())
-            return usageError(QStringLiteral("anchor 不用选项 %1").arg(option));
-    std::variant<AnchorInput, QString> made = anchorInputFromOptions(options);
-    if (const auto* reason = std::get_if<QString>(&made))
-        return usageError(*reason);
-    const AnchorInput& input = std::get<AnchorInput>(made);
-    AnchorCalculation calculation{input, calculateAnchorLoad(input), std::nullopt, std::nullopt};
-    if (!calculation.result.message.empty()) {
-        CommandOutput::error(QString::fromStdString(calculation.result.message) + QLatin1Char('\n'));
-        return kExitMessage;
-    }
-    QString reason;
-    if (!exportPdf(makeSheet(calculation, {}, headerOf(options)), path, &reason))
-        return outputFileError(path, reason.toStdString());
-    return kExitComputed;
-}
-
 }  // namespace
 
 int runSheet(const CommandOptions& options)
@@ -65,10 +39,6 @@ int runSheet(const CommandOptions& options)
     const QString path = options.value(QStringLiteral("output"));
     if (path.isEmpty())
         return usageError(QStringLiteral("sheet 要用 -o 给出 PDF 文件"));
-    if (positional[1] == QLatin1String("anchor"))
-        return runAnchorSheet(options, path);
-    if (const QString option = firstAnchorOption(options); !option.isEmpty())
-        return usageError(QStringLiteral("%1 不用选项 %2").arg(positional[1], option));
     std::variant<Case, QString> made = caseFromOptions(options, positional[1]);
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);

@@ -4,6 +4,8 @@
 #include "support/NatcompProcess.h"
 #include "support/PdfText.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -73,15 +75,16 @@ TEST_F(Anchor, MessagesAndUsageErrors)
         QString err;
     } cases[] = {
         {{"anchor", "--od", "219", "--wall", "6", "--tm", "130"}, 1, QStringLiteral("左右两侧均无管段")},
+        {{"anchor", "--wall", "6", "--tm", "130"}, 2, QStringLiteral("--od")},
         {QStringList{"anchor"} + kDn200.mid(0, 10), 1, QStringLiteral("左右两侧均无管段")},
         {QStringList{"anchor", "--left-length", "-1", "--od", "219", "--wall", "6", "--tm", "130"}, 1,
          QStringLiteral("左侧滑动长度L不能为负")},
         {QStringList{"anchor", "--left-length", "5", "--left-mu", "x", "--od", "219", "--wall", "6", "--tm", "130"}, 1,
          QStringLiteral("左侧支架或摩擦系数μ数据有误")},
         {QStringList{"anchor"} + kDn200 + QStringList{"--left-mu", "0.1"}, 2,
-         QStringLiteral("--left-support 与 --left-mu 只能给一个")},
+         QStringLiteral("left-support 与 left-mu 只能给一个")},
         {QStringList{"anchor"} + kDn200 + QStringList{"--right-elastic", "5"}, 2,
-         QStringLiteral("选项 --right-elastic 要与 --right-length 一起给")},
+         QStringLiteral("right-elastic 要与 right-length 一起给")},
         {QStringList{"anchor"} + kDn200 + QStringList{"--l1", "5"}, 2, QStringLiteral("--l1")},
         {{"calc", "lbend", "--tm", "100", "--l1", "4", "--l2", "6", "--od", "108", "--wall", "4", "--factor", "1"},
          2,
@@ -92,6 +95,37 @@ TEST_F(Anchor, MessagesAndUsageErrors)
         EXPECT_EQ(f.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(f.err.contains(c.err)) << f.err.toStdString();
     }
+}
+
+// A batch takes the same options as columns: an end anchor, two opposed
+// sides, a bad length, and an empty cell that leaves a side out.
+TEST_F(Anchor, BatchRowsGiveTheSameFigures)
+{
+    const QString cases =
+        natcomp.writeFile("anchors.csv",
+                          "layout,od,wall,material,tm,pressure,left-length,left-elastic,left-pressure-end,right-length,"
+                          "right-bellows-stiffness\n"
+                          "anchor,219,6,20,130,1.6,50,118.15,yes,,\n"
+                          "anchor,219,6,20,130,1.6,50,118.15,1,30,20\n"
+                          "anchor,219,6,20,130,1.6,-1,118.15,1,,\n"
+                          "anchor,219,6,20,130,1.6,,,,,\n");
+    const Finished f = natcomp.run({"batch", cases, "--format", "json"});
+    EXPECT_EQ(f.status, 1);
+    const QJsonArray rows = QJsonDocument::fromJson(f.out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 4) << f.out.toStdString();
+    const QJsonObject end = rows[0]["results"].toObject();
+    EXPECT_EQ(end["weight_kgf_per_m"].toString(), QStringLiteral("65.1709"));
+    EXPECT_EQ(end["left_friction_kgf"].toString(), QStringLiteral("977.56"));
+    EXPECT_EQ(end["left_pressure_kgf"].toString(), QStringLiteral("5490.73"));
+    EXPECT_EQ(end["net_kgf"].toString(), QStringLiteral("6586.44"));
+    EXPECT_EQ(end["net_kn"].toString(), QStringLiteral("64.591"));
+    EXPECT_FALSE(end.contains(QStringLiteral("right_total_kgf")));
+    const QJsonObject opposed = rows[1]["results"].toObject();
+    EXPECT_EQ(opposed["right_total_kgf"].toString(), QStringLiteral("1342.11"));
+    EXPECT_EQ(opposed["net_kgf"].toString(), QStringLiteral("5646.97"));
+    EXPECT_EQ(opposed["factor"].toString(), QStringLiteral("0.7"));
+    EXPECT_EQ(rows[2]["message"].toString(), QStringLiteral("左侧滑动长度L不能为负"));
+    EXPECT_EQ(rows[3]["message"].toString(), QStringLiteral("左右两侧均无管段"));
 }
 
 TEST_F(Anchor, SheetHoldsTheBuildUp)
