@@ -2,6 +2,7 @@
 
 #include "core/analysis/LoopSizing.h"
 #include "core/analysis/StressCheck.h"
+#include "core/roads/PipeCatalogue.h"
 #include "core/runtime/NumberText.h"
 #include "screens/SheetView.h"
 #include "screens/form2.h"
@@ -9,8 +10,10 @@
 #include "sheet/SheetOutput.h"
 #include "shell/CalculatorWindow.h"
 #include "shell/Dialogs.h"
+#include "shell/EditableList.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
@@ -65,6 +68,8 @@ std::optional<SheetWindow::PipeTexts> pipeTexts(const Calculation& calculation)
         return SheetWindow::PipeTexts{qText(c->input.material), qText(c->input.medium), qText(c->input.ambient)};
     if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
         return SheetWindow::PipeTexts{qText(c->input.material), qText(c->input.medium), qText(c->input.ambient)};
+    if (const auto* c = std::get_if<SpatialCalculation>(&calculation))
+        return SheetWindow::PipeTexts{qText(c->input.material), qText(c->input.medium), qText(c->input.ambient)};
     return std::nullopt;
 }
 
@@ -77,6 +82,23 @@ double outsideDiameter(const Calculation& calculation)
     if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
         return c->result.basis.pipe.outsideDiameter;
     return 0;
+}
+
+// An editable list of the pipe catalogue's entries, empty at first.
+QComboBox* addList(QGridLayout* grid, int row, int column, const QString& caption,
+                   const std::vector<std::string>& entries)
+{
+    auto* label = new QLabel(caption);
+    auto* list = new EditableList;
+    for (const std::string& entry : entries)
+        list->addItem(qText(entry));
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
+    list->setAccessibleName(caption);
+    label->setBuddy(list);
+    grid->addWidget(label, row, column * 2);
+    grid->addWidget(list, row, column * 2 + 1);
+    return list;
 }
 
 // A rectangle of a width at one side of a band (left or right of it) within the room.
@@ -125,6 +147,24 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     lblProblem->setAccessibleDescription(QStringLiteral("应力校核输入"));
     stressGrid->addWidget(lblProblem, 3, 0, 1, 4);
 
+    fraRoute = new QGroupBox(QStringLiteral("管系应力分析（三维梁模型）"));
+    auto* routeGrid = new QGridLayout(fraRoute);
+    cboDiameter = addList(routeGrid, 0, 0, QStringLiteral("管道外径 D (mm)"), outsideDiameters());
+    cboWall = addList(routeGrid, 0, 1, QStringLiteral("管道壁厚 s (mm)"), wallThicknesses());
+    chkFlexible = new QCheckBox(QStringLiteral("考虑弯管柔性"));
+    chkFlexible->setToolTip(QStringLiteral("弯管按半径 R 的曲梁，柔性系数 k = 1.65/h；不选时弯头按刚性尖角"));
+    routeGrid->addWidget(chkFlexible, 0, 4);
+    txtGuides = addField(routeGrid, 1, 0, QStringLiteral("导向"));
+    txtRests = addField(routeGrid, 1, 1, QStringLiteral("滑动支架"));
+    txtAnchors = addField(routeGrid, 1, 2, QStringLiteral("固定"));
+    for (QLineEdit* box : {txtGuides, txtRests, txtAnchors})
+        box->setPlaceholderText(QStringLiteral("节点名，如 C, E"));
+    lblRoute = new QLabel;
+    lblRoute->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    lblRoute->setAccessibleDescription(QStringLiteral("管系应力分析"));
+    lblRoute->setWordWrap(true);
+    routeGrid->addWidget(lblRoute, 2, 0, 1, 6);
+
     fraSizing = new QGroupBox(QStringLiteral("按许用应力确定尺寸"));
     auto* sizingGrid = new QGridLayout(fraSizing);
     txtRatio = addField(sizingGrid, 0, 0, QStringLiteral("宽高比 B/H"));
@@ -171,6 +211,7 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(fraStress);
+    layout->addWidget(fraRoute);
     layout->addWidget(fraSizing);
     layout->addWidget(lblStale);
     layout->addWidget(scroll, 1);
@@ -182,8 +223,12 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
 
     for (QLineEdit* box : {txtProject, txtLine, txtAuthor, txtChecker, txtApprover, txtRevision, txtDate})
         connect(box, &QLineEdit::textChanged, this, &SheetWindow::refreshHeader);
-    for (QLineEdit* box : {txtRadius, txtCycles, txtAllowCold, txtAllowHot, txtAllowSource, txtRatio})
+    for (QLineEdit* box :
+         {txtRadius, txtCycles, txtAllowCold, txtAllowHot, txtAllowSource, txtRatio, txtGuides, txtRests, txtAnchors})
         connect(box, &QLineEdit::textChanged, this, &SheetWindow::refresh);
+    for (QComboBox* list : {cboDiameter, cboWall})
+        connect(list, &QComboBox::editTextChanged, this, &SheetWindow::routePipeEdited);
+    connect(chkFlexible, &QCheckBox::toggled, this, &SheetWindow::refresh);
     connect(txtProject, &QLineEdit::textEdited, this, [this](const QString& text) { settings_.setProject(text); });
     connect(txtAuthor, &QLineEdit::textEdited, this, [this](const QString& text) { settings_.setAuthor(text); });
     connect(txtAllowCold, &QLineEdit::textEdited, this,
@@ -295,9 +340,9 @@ void SheetWindow::showCalculation(const Calculation& calculation, CalculatorWind
     diameter_ = diameter;
     fraStress->setVisible(pipe.has_value());
     fraSizing->setVisible(std::holds_alternative<SquareLoopCalculation>(calculation));
+    fraRoute->setVisible(std::holds_alternative<SpatialCalculation>(calculation));
     if (pipe && !samePipe) {
-        txtRadius->setPlaceholderText(
-            QStringLiteral("默认 1.5·D = %1").arg(qText(formatGeneral(kDefaultRadiusFactor * diameter))));
+        showRadiusDefault();
         txtAllowCold->setPlaceholderText(QStringLiteral("环境温度 %1 ℃ 下").arg(pipe->ambient.trimmed()));
         txtAllowHot->setPlaceholderText(QStringLiteral("介质温度 %1 ℃ 下").arg(pipe->medium.trimmed()));
         txtAllowCold->setText(settings_.allowable(pipe->material, pipe->ambient));
@@ -315,6 +360,33 @@ void SheetWindow::showCalculation(const Calculation& calculation, CalculatorWind
     // Placed once the parts this calculation shows are in: they make the least size.
     if (newSource)
         placeBeside(source);
+}
+
+void SheetWindow::showRadiusDefault()
+{
+    // The spatial run's D is typed on the sheet.
+    const std::optional<double> typed = parseNumber(cboDiameter->currentText().toStdString());
+    const double diameter = diameter_ > 0 ? diameter_ : typed.value_or(0);
+    txtRadius->setPlaceholderText(
+        diameter > 0 ? QStringLiteral("默认 1.5·D = %1").arg(qText(formatGeneral(kDefaultRadiusFactor * diameter)))
+                     : QStringLiteral("默认 1.5·D"));
+}
+
+void SheetWindow::routePipeEdited()
+{
+    showRadiusDefault();
+    refresh();
+}
+
+RouteSheetTexts SheetWindow::routeTexts() const
+{
+    RouteSheetTexts texts;
+    texts.diameter = cboDiameter->currentText().toStdString();
+    texts.wall = cboWall->currentText().toStdString();
+    texts.flexibleBends = chkFlexible->isChecked();
+    texts.supports = {txtGuides->text().toStdString(), txtRests->text().toStdString(),
+                      txtAnchors->text().toStdString()};
+    return texts;
 }
 
 SheetHeader SheetWindow::header() const
@@ -336,8 +408,10 @@ void SheetWindow::refresh()
 {
     if (!calculation_)
         return;
-    content_ = makeSheet(*calculation_, stressInput(), header(), txtRatio->text().toStdString());
+    content_ = makeSheet(*calculation_, stressInput(), header(), txtRatio->text().toStdString(), routeTexts());
     view->setContent(content_);
+    lblRoute->setText(content_.routeMessage);
+    lblRoute->setVisible(!content_.routeMessage.isEmpty());
     // A bad ratio shows beside the ratio, in the sizing's own line.
     const bool badRatio = content_.sizing && !content_.sizing->ratio.message.empty();
     lblProblem->setText(badRatio ? QString() : content_.problem);

@@ -11,6 +11,8 @@
 #include <optional>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,7 @@ class CalculatorWindow;
 class SheetView;
 struct SheetHeader;
 struct StressInput;
+struct RouteSheetTexts;
 
 // The calculation sheet (计算书) of a calculator's last successful
 // calculation: the title block and the stress check's inputs editable above
@@ -61,6 +64,14 @@ public:
     QLineEdit* txtAllowHot;
     QLineEdit* txtAllowSource;
     QLabel* lblProblem;
+    QGroupBox* fraRoute;  // the spatial run's route analysis
+    QComboBox* cboDiameter;
+    QComboBox* cboWall;
+    QCheckBox* chkFlexible;
+    QLineEdit* txtGuides;
+    QLineEdit* txtRests;
+    QLineEdit* txtAnchors;
+    QLabel* lblRoute;
     QGroupBox* fraSizing;
     QLineEdit* txtRatio;
     QLabel* lblSizing;
@@ -91,10 +102,13 @@ private:
     void refreshHeader();
     void refreshSizing();
     void refreshState();
+    void showRadiusDefault();
+    void routePipeEdited();
     void sourceEdited();
     void checkStale();
     SheetHeader header() const;
     StressInput stressInput() const;
+    RouteSheetTexts routeTexts() const;
     void askPdf();
     void print();
     void copy();

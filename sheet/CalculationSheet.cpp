@@ -53,6 +53,9 @@ PlaneSheetData lBendData(const LBendCalculation& c, const StressInput& stress)
     data.legLabels = {legLabel(QStringLiteral("L1"), r.l1), legLabel(QStringLiteral("L2"), r.l2)};
     data.medium = in.medium;
     data.material = in.material;
+    data.ambient = in.ambient;
+    data.diameter = in.diameter;
+    data.wall = in.wall;
     data.basis = r.basis;
     data.layout = lBendLayout(r);
     data.stress = stress;
@@ -80,6 +83,9 @@ PlaneSheetData zBendData(const ZBendCalculation& c, const StressInput& stress)
                       legLabel(QStringLiteral("L3"), r.l3)};
     data.medium = in.medium;
     data.material = in.material;
+    data.ambient = in.ambient;
+    data.diameter = in.diameter;
+    data.wall = in.wall;
     data.basis = r.basis;
     data.layout = zBendLayout(r);
     data.stress = stress;
@@ -130,6 +136,9 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
                       legLabel(QStringLiteral("L1"), s.l1)};
     data.medium = in.medium;
     data.material = in.material;
+    data.ambient = in.ambient;
+    data.diameter = in.diameter;
+    data.wall = in.wall;
     data.basis = r.basis;
     data.layout = squareLoopLayout(r.size, r.basis.pipe);
     data.stress = stress;
@@ -141,7 +150,7 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
 }  // namespace
 
 SheetContent makeSheet(const Calculation& calculation, const StressInput& stress, const SheetHeader& header,
-                       const std::string& shapeRatio)
+                       const std::string& shapeRatio, const RouteSheetTexts& route)
 {
     if (const auto* c = std::get_if<LBendCalculation>(&calculation))
         return planeSheet(lBendData(*c, stress), calculation, header);
@@ -151,7 +160,7 @@ SheetContent makeSheet(const Calculation& calculation, const StressInput& stress
         return planeSheet(squareLoopData(*c, stress, shapeRatio), calculation, header);
     if (const auto* c = std::get_if<AnchorCalculation>(&calculation))
         return anchorSheet(*c, header);
-    return spatialSheet(std::get<SpatialCalculation>(calculation), header);
+    return spatialSheet(std::get<SpatialCalculation>(calculation), header, stress, route);
 }
 
 QString layoutName(const Calculation& calculation)

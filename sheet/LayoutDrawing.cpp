@@ -352,6 +352,71 @@ void drawAxisTriad(QPainter& painter, const QPointF& at, DrawingLabels& labels)
     }
 }
 
+// The supports of a route analysis: intermediate anchors crossed as the
+// ends are, guides as rails, rests as a triangle beneath; the arrows of the
+// force on each anchor along x, y and z in their sense; the point of the
+// largest stress ringed.
+template <typename Place>
+void drawSupports(QPainter& painter, const SpatialPicture& picture, const Place& place, DrawingLabels& labels)
+{
+    for (const SpatialPictureSupport& s : picture.supports) {
+        const QPointF p = place(s.x, s.y, s.z);
+        switch (s.kind) {
+        case SpatialPictureSupport::Kind::Anchor:
+            painter.setPen(QPen(Qt::black, 1.6));
+            painter.drawLine(p + QPointF(-5, -5), p + QPointF(5, 5));
+            painter.drawLine(p + QPointF(-5, 5), p + QPointF(5, -5));
+            break;
+        case SpatialPictureSupport::Kind::Guide:
+            painter.setPen(QPen(QColor(0, 150, 150), 1.6));
+            painter.drawRect(QRectF(p - QPointF(4, 4), QSizeF(8, 8)));
+            break;
+        case SpatialPictureSupport::Kind::Rest:
+            painter.setPen(QPen(QColor(0, 150, 150), 1.4));
+            painter.drawPolygon(QPolygonF({p + QPointF(0, 2), p + QPointF(-5, 9), p + QPointF(5, 9)}));
+            break;
+        }
+        labels.avoidRect(QRectF(p - QPointF(6, 6), QSizeF(12, 16)));
+        if (s.kind != SpatialPictureSupport::Kind::Anchor)
+            continue;
+        const double largest = std::max({std::fabs(s.fx), std::fabs(s.fy), std::fabs(s.fz)});
+        painter.setPen(QPen(kLoads, 1.1));
+        const double components[] = {s.fx, s.fy, s.fz};
+        const QPointF axes[] = {oblique(1, 0, 0), oblique(0, 1, 0), oblique(0, 0, 1)};
+        for (int i = 0; i < 3; ++i) {
+            // Components below a thousandth of the largest are left out of the picture.
+            if (!(std::fabs(components[i]) > largest * 1e-3))
+                continue;
+            const QPointF d = unit(QPointF(axes[i].x(), -axes[i].y())) * (components[i] > 0 ? 1 : -1);
+            const QPointF tip = p + d * kLoadArrow;
+            drawArrow(painter, p, tip);
+            labels.avoidLine(p, tip);
+        }
+    }
+    if (picture.largest) {
+        const QPointF p = place(picture.largest->x, picture.largest->y, picture.largest->z);
+        painter.setPen(QPen(kCentre, 1.6));
+        painter.drawEllipse(p, 6, 6);
+        labels.avoidRect(QRectF(p - QPointF(7, 7), QSizeF(14, 14)));
+    }
+}
+
+// The figures of the loads on the anchors, and the names of the other supports.
+template <typename Place>
+void writeSupportLoads(QPainter& painter, const SpatialPicture& picture, const Place& place, DrawingLabels& labels)
+{
+    painter.setFont(sheetFont(8));
+    for (const SpatialPictureSupport& s : picture.supports) {
+        const QPointF p = place(s.x, s.y, s.z);
+        const bool anchor = s.kind == SpatialPictureSupport::Kind::Anchor;
+        const QString text = anchor ? s.loads : s.name;
+        if (text.isEmpty())
+            continue;
+        painter.setPen(anchor ? kLoads : QColor(0, 120, 120));
+        labels.write(p, QPointF(1, 1), text);
+    }
+}
+
 void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& picture, DrawingLabels& labels)
 {
     if (picture.nodes.isEmpty())
@@ -388,9 +453,16 @@ void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& pi
     // U: the straight distance between the fixed points.
     const QPointF first = at.first();
     const QPointF last = at.last();
-    painter.setPen(QPen(kCentre, 1.1, Qt::DashLine));
-    painter.drawLine(first, last);
-    labels.avoidLine(first, last);
+    if (!picture.straightLabel.isEmpty()) {
+        painter.setPen(QPen(kCentre, 1.1, Qt::DashLine));
+        painter.drawLine(first, last);
+        labels.avoidLine(first, last);
+    }
+    const auto place = [&fit](double x, double y, double z) {
+        const QPointF m = oblique(x, y, z);
+        return fit.map(m.x(), m.y());
+    };
+    drawSupports(painter, picture, place, labels);
 
     for (int i = 0; i < at.size(); ++i) {
         const bool fixed = i == 0 || i == at.size() - 1;
@@ -414,9 +486,18 @@ void drawSpatial(QPainter& painter, const QRectF& area, const SpatialPicture& pi
         painter.setFont(sheetFont(9, fixed));
         labels.write(at[i], QPointF(-1, -1), picture.nodes[i].name);
     }
-    painter.setPen(kCentre);
-    painter.setFont(sheetFont(9));
-    labels.write((first + last) / 2, QPointF(1, 1), picture.straightLabel);
+    writeSupportLoads(painter, picture, place, labels);
+    if (picture.largest) {
+        const QPointF p = place(picture.largest->x, picture.largest->y, picture.largest->z);
+        painter.setPen(kCentre);
+        painter.setFont(sheetFont(8, true));
+        labels.write(p, QPointF(1, -1), picture.largest->name);
+    }
+    if (!picture.straightLabel.isEmpty()) {
+        painter.setPen(kCentre);
+        painter.setFont(sheetFont(9));
+        labels.write((first + last) / 2, QPointF(1, 1), picture.straightLabel);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace natcomp {
@@ -54,9 +55,28 @@ struct SpatialPicturePoint {
     double z = 0;
 };
 
+// A support of a route with the force the pipe exerts on it (kgf), for the
+// arrows' senses at an anchor.
+struct SpatialPictureSupport {
+    enum class Kind { Anchor, Guide, Rest };
+    QString name;
+    Kind kind = Kind::Anchor;
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    double fx = 0;
+    double fy = 0;
+    double fz = 0;
+    QString loads;  // written beside an anchor, one figure a line
+};
+
 struct SpatialPicture {
     QList<SpatialPicturePoint> nodes;  // the start, then one node per leg
-    QString straightLabel;             // beside the dashed line U
+    QString straightLabel;             // beside the dashed line U; none: U is not drawn
+    // The route analysis, when there is one: the supports (the end anchors
+    // included) and the point of the largest stress, its text as its name.
+    QList<SpatialPictureSupport> supports;
+    std::optional<SpatialPicturePoint> largest;
 };
 
 using LayoutPicture = std::variant<PlanePicture, SpatialPicture>;

@@ -4,6 +4,7 @@
 #include "core/analysis/Units.h"
 #include "sheet/BasisSection.h"
 #include "sheet/ConclusionSection.h"
+#include "sheet/FlexibleSection.h"
 #include "sheet/MaterialSection.h"
 #include "sheet/ReactionSection.h"
 #include "sheet/ScreenCheckSection.h"
@@ -279,6 +280,8 @@ SheetContent planeSheet(const PlaneSheetData& data, const Calculation& calculati
     writeReactionSection(writer, data.layout, a, data.basis.forces);
     writeMoments(writer, data);
     writeStressCheck(writer, data);
+    if (a.message.empty())
+        writeFlexibleSection(writer, data);
     if (data.sizing)
         writeSizingSection(writer, *data.sizing);
 

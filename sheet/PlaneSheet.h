@@ -21,6 +21,9 @@ struct PlaneSheetData {
     QStringList legLabels;    // one per leg of the route
     std::string medium;       // the texts the material was looked up with
     std::string material;
+    std::string ambient;  // the other texts of the pipe, as typed
+    std::string diameter;
+    std::string wall;
     ThrustBasis basis;  // the screen's thrust
     PlaneLayout layout;
     PlaneAnalysis analysis;

@@ -52,6 +52,7 @@ struct SheetContent {
     LayoutPicture picture;             // drawn where the Picture block stands
     QString problem;                   // the bad field of the stress check, named; empty when there is none
     std::optional<LoopSizing> sizing;  // the square loop's size by the allowable stress range, as written
+    QString routeMessage;              // why the spatial run has no route analysis; empty when it has one
 };
 
 }  // namespace natcomp

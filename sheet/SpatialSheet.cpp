@@ -2,10 +2,13 @@
 
 #include "core/analysis/Conclusion.h"
 #include "core/analysis/SpatialRun.h"
+#include "core/analysis/frame/RouteAnalysis.h"
 #include "core/roads/SpatialCriterion.h"
+#include "core/runtime/NumberText.h"
 #include "sheet/BasisSection.h"
 #include "sheet/ConclusionSection.h"
 #include "sheet/MaterialSection.h"
+#include "sheet/RouteSection.h"
 
 #include <memory>
 
@@ -46,16 +49,50 @@ SheetRow legRow(const Run& run, int i)
                 significantText(node.y), significantText(node.z)});
 }
 
+// The route analysis of the run's coordinates, or why there is none.
+std::shared_ptr<const RouteResult> analyseRun(const RouteInput& input, std::size_t nodes)
+{
+    auto result = std::make_shared<RouteResult>();
+    if (isBlankText(input.diameter) && isBlankText(input.wall))
+        result->message = "未输入管道外径与壁厚";
+    else if (nodes > kRouteSheetNodes)
+        result->message = "节点多于 " + std::to_string(kRouteSheetNodes) +
+                          " 个，计算书不作管系应力分析（可用命令 natcomp route 计算）";
+    else
+        *result = analyseRoute(input);
+    return result;
+}
+
+RouteInput routeInput(const SpatialInput& in, const StressInput& stress, const RouteSheetTexts& route)
+{
+    RouteInput input;
+    input.coordinates = in.coordinates;
+    input.nodeCount = in.nodeCount;
+    input.diameter = route.diameter;
+    input.wall = route.wall;
+    input.material = in.material;
+    input.medium = in.medium;
+    input.ambient = in.ambient;
+    input.stress = stress;
+    input.supports = route.supports;
+    input.vertical = "z";
+    input.flexibleBends = route.flexibleBends;
+    return input;
+}
+
 }  // namespace
 
-SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHeader& header)
+SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHeader& header, const StressInput& stress,
+                          const RouteSheetTexts& route)
 {
     const SpatialInput& in = calculation.input;
     const SpatialResult& r = calculation.result;
     auto run = std::make_shared<Run>();
     run->legs = r.legs;
     run->nodes = spatialNodes(r.legs);
-    SheetWriter writer(QStringLiteral("空间管道自然补偿近似计算"), header);
+    const RouteInput routeTexts = routeInput(in, stress, route);
+    const std::shared_ptr<const RouteResult> analysis = analyseRun(routeTexts, run->nodes.size());
+    SheetWriter writer(QStringLiteral("空间管道自然补偿近似计算与管系应力分析"), header);
 
     writer.section(QStringLiteral("输入数据"));
     writer.table({2, 2, 1}, {QStringLiteral("项目"), QStringLiteral("输入"), QStringLiteral("单位")},
@@ -68,10 +105,17 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
     writeSpatialBasis(writer);
 
     writer.section(QStringLiteral("简图"));
-    writer.picture(pictureOf(run->nodes, r.straightDistance));
-    writer.paragraph(QStringLiteral(
+    SpatialPicture picture = pictureOf(run->nodes, r.straightDistance);
+    markRoute(picture, *analysis);
+    writer.picture(picture);
+    QString note = QStringLiteral(
         "斜轴测图，按比例绘制（单位 m），方向同计算界面的示意图：x 向右，y 向右上方（按 0.75 缩短），z 向上；"
-        "× 为两端固定点，虚线为两固定点间直线距离 U。各节点坐标见附表。"));
+        "× 为两端固定点，虚线为两固定点间直线距离 U。各节点坐标见附表。");
+    if (analysis->message.empty())
+        note += QStringLiteral(
+            "管系应力分析：紫色箭头为管道作用于固定点的力 Fx、Fy、Fz 的方向（数值 kgf），方框为导向支架，三角为滑动支架，"
+            "红圈为最大应力处。");
+    writer.paragraph(note);
 
     writeMaterialSection(writer, in.medium, in.material, r.alpha, r.modulus, false);
 
@@ -98,10 +142,13 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
          SheetRow{cell(QStringLiteral("结论")), cell(qText(r.verdict.text), qColour(r.verdict.colour), true)},
          SheetRow{cell(QStringLiteral("备注")), cell(qText(r.remark), remarkColour)}});
 
+    writeRouteAnalysis(writer, routeTexts, analysis);
+
     writeSpatialAssumptions(writer);
-    writeConclusionSection(writer,
-                           conclude({compensationOutcome(calculation),
-                                     {kStressCheckName, CheckOutcome::Result::NotChecked, "未计算推力与应力"}}));
+    CheckOutcome stressCheck = stressOutcome(*analysis);
+    if (!analysis->message.empty())
+        stressCheck.verdict = "未作管系应力分析";
+    writeConclusionSection(writer, conclude({compensationOutcome(calculation), stressCheck}));
 
     writer.section(QStringLiteral("附表：节点坐标"));
     writer.paragraph(
@@ -112,7 +159,9 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
                       QStringLiteral("计入长度"), QStringLiteral("终点 x"), QStringLiteral("终点 y"),
                       QStringLiteral("终点 z")},
                      static_cast<int>(run->legs.size()), [run](int i) { return legRow(*run, i); });
-    return writer.take();
+    SheetContent content = writer.take();
+    content.routeMessage = qText(analysis->message);
+    return content;
 }
 
 }  // namespace natcomp

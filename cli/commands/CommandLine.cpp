@@ -10,6 +10,7 @@
 #include "cli/commands/CommandOutput.h"
 #include "cli/commands/OptionTable.h"
 #include "cli/commands/ParserTexts.h"
+#include "cli/commands/RouteCommand.h"
 #include "cli/commands/SheetCommand.h"
 #include "cli/commands/SizeCommand.h"
 #include "cli/commands/Version.h"
@@ -113,7 +114,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[])
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// A subcommand: what must follow its name (nothing, for anchor), and how
+// A subcommand: what must follow its name (nothing, for anchor and route), and how
 // it runs; in the order of the subcommands.
 struct SubcommandRow {
     Subcommand subcommand;
@@ -128,10 +129,11 @@ const SubcommandRow& rowOf(Subcommand subcommand)
         {Subcommand::Calc, [] { return QStringLiteral("calc 后面应为布置：") + QString::fromStdString(layoutNames()); },
          runCalc},
         {Subcommand::Batch, [] { return QStringLiteral("batch 后面应为 CSV 或 JSON 文件"); }, runBatchCommand},
-        {Subcommand::Sheet, [] { return QStringLiteral("sheet 后面应为布置：lbend、zbend、loop、spatial 或 anchor"); },
-         runSheet},
+        {Subcommand::Sheet,
+         [] { return QStringLiteral("sheet 后面应为布置：lbend、zbend、loop、spatial、anchor 或 route"); }, runSheet},
         {Subcommand::Size, [] { return QStringLiteral("size 后面应为 loop"); }, runSize},
         {Subcommand::Anchor, [] { return QString(); }, runAnchor, 0},
+        {Subcommand::Route, [] { return QString(); }, runRoute, 0},
     };
     return rows[static_cast<std::size_t>(subcommand)];
 }
@@ -155,11 +157,11 @@ int runSubcommand(const QStringList& arguments)
         return usageError(QStringLiteral("选项 %1 给了不止一次").arg(option));
     const QStringList positional = options.positional();
     if (positional.isEmpty())
-        return usageError(QStringLiteral("缺少子命令 calc、batch、sheet、size 或 anchor"));
+        return usageError(QStringLiteral("缺少子命令 calc、batch、sheet、size、anchor 或 route"));
     const std::optional<Subcommand> subcommand = subcommandNamed(positional[0]);
     if (!subcommand)
-        return usageError(
-            QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet、size 或 anchor").arg(echoed(positional[0])));
+        return usageError(QStringLiteral("未知子命令“%1”，应为 calc、batch、sheet、size、anchor 或 route")
+                              .arg(echoed(positional[0])));
     const SubcommandRow& row = rowOf(*subcommand);
     if (positional.size() < row.arguments + 1)
         return usageError(row.expects());

@@ -46,7 +46,7 @@ QString description()
     text += QStringLiteral(
         "  batch 文件    逐行计算 CSV 或 JSON 文件中的算例（文件为 - 时读标准输入）\n"
         "      [-o 结果文件] [--format csv|json]\n"
-        "  sheet 布置    lbend、zbend、loop、spatial 或 anchor 的计算书，写成 A4 的 PDF\n"
+        "  sheet 布置    lbend、zbend、loop、spatial、anchor 或 route 的计算书，写成 A4 的 PDF\n"
         "      与 calc 相同的选项 [--radius R] [--cycles N] [--allow-cold MPa] [--allow-hot MPa]\n"
         "      [--allow-source 文本] [--ratio B/H（loop）] [--project] [--line] [--designer] [--checker]\n"
         "      [--approver] [--revision] [--date] -o 文件.pdf\n"
@@ -58,7 +58,12 @@ QString description()
         "      [--factor] [--json]；每侧（left、right，不给 --left-length 则无左侧管段）：--left-length\n"
         "      [--left-support steel|ptfe|rolling | --left-mu μ] [--left-elastic kgf |\n"
         "      --left-bellows-stiffness kgf/mm [--left-bellows-movement mm] [--left-bellows-area cm²]]\n"
-        "      [--left-pressure-end]；sheet anchor 用同样的选项写出其计算书");
+        "      [--left-pressure-end]；sheet anchor 用同样的选项写出其计算书\n"
+        "  route         两固定点间任意走向管线的三维梁模型：固定点反力、节点位移、沿线应力\n"
+        "      --coords --od --wall --tm [--ta] [--material] [--radius] [--flexible-bends] [--shear]\n"
+        "      [--guide 节点] [--rest 节点] [--anchor 节点] [--cycles] [--allow-cold --allow-hot] [--json]\n"
+        "      节点按管线顺序记为 A、B、C、…（第 26 个以后为 N27、N28、…），首末节点为固定点；\n"
+        "      sheet route 用同样的选项写出其计算书");
     return text;
 }
 
@@ -113,9 +118,10 @@ CommandOptions::CommandOptions()
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.setApplicationDescription(description());
-    parser_.addPositionalArgument(QStringLiteral("calc|batch|sheet|size|anchor"),
-                                  QStringLiteral("子命令：calc 布置、batch 文件、sheet 布置、size loop，或 anchor"),
-                                  QStringLiteral("calc 布置 | batch 文件 | sheet 布置 | size loop | anchor"));
+    parser_.addPositionalArgument(
+        QStringLiteral("calc|batch|sheet|size|anchor|route"),
+        QStringLiteral("子命令：calc 布置、batch 文件、sheet 布置、size loop、anchor，或 route"),
+        QStringLiteral("calc 布置 | batch 文件 | sheet 布置 | size loop | anchor | route"));
     for (const OptionRow& row : optionTable()) {
         QStringList names{row.name};
         if (!row.shortName.isEmpty())
@@ -195,8 +201,10 @@ QString CommandOptions::misplaced(Subcommand subcommand) const
 
 QString CommandOptions::repeated() const
 {
+    // The nodes of supports may be given in several options.
+    const QStringList lists{QStringLiteral("guide"), QStringLiteral("rest"), QStringLiteral("anchor")};
     for (const QString& name : names())
-        if (parser_.values(name).size() > 1)
+        if (parser_.values(name).size() > 1 && !lists.contains(name))
             return QStringLiteral("--") + name;
     return {};
 }

@@ -26,6 +26,7 @@ public:
     bool json() const { return parser_.isSet(QStringLiteral("json")); }
     bool isSet(const QString& name) const { return parser_.isSet(name); }
     QString value(const QString& name) const { return parser_.value(name); }
+    QStringList values(const QString& name) const { return parser_.values(name); }
 
     // The input options given, with their texts.
     FieldTexts fieldTexts() const;

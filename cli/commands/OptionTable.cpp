@@ -15,8 +15,8 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
-constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch, Subcommand::Sheet, Subcommand::Size,
-                                  Subcommand::Anchor};
+constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch,  Subcommand::Sheet,
+                                  Subcommand::Size, Subcommand::Anchor, Subcommand::Route};
 
 // The inputs of a case: calc, sheet and size take them as options, a batch
 // from its file's columns.
@@ -38,11 +38,22 @@ OptionRow stress(const char* name, const char* valueName, const QString& descrip
     return {.name = fromUtf8(name),
             .shortName = {},
             .valueName = fromUtf8(valueName),
-            .description = QStringLiteral("calc --json、sheet、size：") + description,
+            .description = QStringLiteral("calc --json、sheet、size、route：") + description,
             .kind = OptionKind::Stress,
-            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size,
+            .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size | Subcommand::Route,
             .reasonFor = Subcommand::Batch,
             .reason = QStringLiteral("应力校核的数值取自文件的列")};
+}
+
+// An option of the route analysis: route and sheet route.
+OptionRow routeOption(const char* name, const char* valueName, const QString& description)
+{
+    return {.name = fromUtf8(name),
+            .shortName = {},
+            .valueName = fromUtf8(valueName),
+            .description = QStringLiteral("route、sheet route：") + description,
+            .kind = OptionKind::Own,
+            .usedBy = Subcommand::Route | Subcommand::Sheet};
 }
 
 OptionRow sheetHeader(const char* name, const QString& description)
@@ -108,9 +119,9 @@ std::vector<OptionRow> makeTable()
 {
     const QString byDefault = QStringLiteral("，默认 %1");
     std::vector<OptionRow> table{
-        input(Field::Tm, "°C", QStringLiteral("介质温度"), bitOf(Subcommand::Anchor)),
+        input(Field::Tm, "°C", QStringLiteral("介质温度"), Subcommand::Anchor | Subcommand::Route),
         input(Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient)),
-              bitOf(Subcommand::Anchor)),
+              Subcommand::Anchor | Subcommand::Route),
         input(Field::L, "m", QStringLiteral("loop、size loop：两固定点间距 L")),
         input(Field::L1, "m",
               QStringLiteral("lbend、zbend：臂长 L1；loop：导向至近侧臂的距离 L1（size loop 不给时补偿器居中）")),
@@ -118,11 +129,11 @@ std::vector<OptionRow> makeTable()
         input(Field::L3, "m", QStringLiteral("zbend：臂长 L3")),
         input(Field::B, "m", QStringLiteral("loop：补偿器宽 B")),
         input(Field::H, "m", QStringLiteral("loop：补偿器高 H")),
-        input(Field::Od, "mm", QStringLiteral("管道外径"), bitOf(Subcommand::Anchor)),
-        input(Field::Wall, "mm", QStringLiteral("管道壁厚"), bitOf(Subcommand::Anchor)),
+        input(Field::Od, "mm", QStringLiteral("管道外径"), Subcommand::Anchor | Subcommand::Route),
+        input(Field::Wall, "mm", QStringLiteral("管道壁厚"), Subcommand::Anchor | Subcommand::Route),
         input(Field::Material, "Q235-A|20|10",
               QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial)),
-              bitOf(Subcommand::Anchor)),
+              Subcommand::Anchor | Subcommand::Route),
         input(Field::K, "k",
               QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))),
         input(Field::Check, "none|spatial|chart",
@@ -130,14 +141,22 @@ std::vector<OptionRow> makeTable()
         input(Field::Dn, "mm",
               QStringLiteral("公称直径 DN：spatial 默认 %1；loop 用 --check spatial 时必须给")
                   .arg(fromUtf8(kInitialNominalDiameter))),
-        input(Field::Nodes, "n", QStringLiteral("spatial：节点个数")),
-        input(Field::Coords, "m", QStringLiteral("spatial：各节点相对前一点的坐标 x,y,z，以逗号、空白或换行分隔")),
+        input(Field::Nodes, "n", QStringLiteral("spatial：节点个数"), bitOf(Subcommand::Route)),
+        input(Field::Coords, "m",
+              QStringLiteral("spatial、route：各节点相对前一点的坐标 x,y,z，以逗号、空白或换行分隔"),
+              bitOf(Subcommand::Route)),
+        routeOption("flexible-bends", "",
+                    QStringLiteral("弯管按半径 R 的曲梁，柔性系数 k = 1.65/h（默认弯头为刚性尖角）")),
+        routeOption("shear", "", QStringLiteral("计入剪切变形（默认不计）")),
+        routeOption("guide", "N", QStringLiteral("导向支架所在节点，如 C,E（可多次给出）")),
+        routeOption("rest", "N", QStringLiteral("滑动支架所在节点（可多次给出）")),
+        routeOption("anchor", "N", QStringLiteral("中间固定点所在节点（可多次给出）")),
         {.name = QStringLiteral("json"),
          .shortName = {},
          .valueName = {},
-         .description = QStringLiteral("calc、size、anchor：输出一个 JSON 对象"),
+         .description = QStringLiteral("calc、size、anchor、route：输出一个 JSON 对象"),
          .kind = OptionKind::Own,
-         .usedBy = Subcommand::Calc | Subcommand::Size | Subcommand::Anchor,
+         .usedBy = Subcommand::Calc | Subcommand::Size | Subcommand::Anchor | Subcommand::Route,
          .field = {},
          .reasonFor = Subcommand::Batch,
          .reason = QStringLiteral("用 --format json 输出 JSON")},
@@ -195,6 +214,8 @@ QString subcommandName(Subcommand subcommand)
         return QStringLiteral("size");
     case Subcommand::Anchor:
         return QStringLiteral("anchor");
+    case Subcommand::Route:
+        return QStringLiteral("route");
     }
     return {};
 }

@@ -11,7 +11,7 @@
 namespace natcomp {
 
 // The subcommands of the command line.
-enum class Subcommand { Calc, Batch, Sheet, Size, Anchor };
+enum class Subcommand { Calc, Batch, Sheet, Size, Anchor, Route };
 
 // A set of subcommands.
 using Subcommands = unsigned;
@@ -19,10 +19,10 @@ using Subcommands = unsigned;
 constexpr Subcommands bitOf(Subcommand subcommand) { return 1u << static_cast<unsigned>(subcommand); }
 constexpr Subcommands operator|(Subcommand a, Subcommand b) { return bitOf(a) | bitOf(b); }
 constexpr Subcommands operator|(Subcommands set, Subcommand b) { return set | bitOf(b); }
-constexpr Subcommands kEverySubcommand =
-    Subcommand::Calc | Subcommand::Batch | Subcommand::Sheet | Subcommand::Size | Subcommand::Anchor;
+constexpr Subcommands kEverySubcommand = Subcommand::Calc | Subcommand::Batch | Subcommand::Sheet | Subcommand::Size |
+                                         Subcommand::Anchor | Subcommand::Route;
 
-// "calc", "batch", "sheet", "size", "anchor".
+// "calc", "batch", "sheet", "size", "anchor", "route".
 QString subcommandName(Subcommand subcommand);
 
 // The subcommand of a name; nothing for any other text.

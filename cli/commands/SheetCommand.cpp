@@ -4,10 +4,15 @@
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/RunCase.h"
+#include "cli/cases/UnknownMaterial.h"
 #include "cli/commands/CalcCommand.h"
 #include "cli/commands/CommandOutput.h"
+#include "cli/commands/RouteCommand.h"
 #include "cli/commands/ScratchFile.h"
+#include "core/roads/Messages.h"
+#include "core/runtime/NumberText.h"
 #include "sheet/CalculationSheet.h"
+#include "sheet/RouteSheet.h"
 #include "sheet/SheetOutput.h"
 
 #include <QDate>
@@ -26,6 +31,30 @@ SheetHeader headerOf(const CommandOptions& options)
     return header;
 }
 
+// natcomp sheet route: the sheet of the route analysis alone.
+int writeRouteSheet(const CommandOptions& options, const QString& path)
+{
+    std::variant<RouteInput, QString> made = routeFromOptions(options, QStringLiteral("sheet route"));
+    if (const auto* reason = std::get_if<QString>(&made))
+        return usageError(*reason);
+    const RouteInput& input = std::get<RouteInput>(made);
+    if (isBlankText(input.stress.allowCold) != isBlankText(input.stress.allowHot)) {
+        CommandOutput::error(QString::fromUtf8(messages::kAllowablesUnpaired) + QLatin1Char('\n'));
+        return kExitMessage;
+    }
+    const SheetContent sheet = routeSheet(input, headerOf(options));
+    if (!sheet.problem.isEmpty()) {
+        CommandOutput::error(
+            QString::fromStdString(namingUnknownMaterial(sheet.problem.toStdString(), input.material)) +
+            QLatin1Char('\n'));
+        return kExitMessage;
+    }
+    QString reason;
+    if (!exportPdf(sheet, path, &reason))
+        return outputFileError(path, reason.toStdString());
+    return kExitComputed;
+}
+
 }  // namespace
 
 int runSheet(const CommandOptions& options)
@@ -39,6 +68,11 @@ int runSheet(const CommandOptions& options)
     const QString path = options.value(QStringLiteral("output"));
     if (path.isEmpty())
         return usageError(QStringLiteral("sheet 要用 -o 给出 PDF 文件"));
+    if (positional[1] == QLatin1String("route"))
+        return writeRouteSheet(options, path);
+    for (const char* own : {"flexible-bends", "shear", "guide", "rest", "anchor"})
+        if (options.isSet(QLatin1String(own)))
+            return usageError(QStringLiteral("选项 --%1 只用于 route 和 sheet route").arg(QLatin1String(own)));
     std::variant<Case, QString> made = caseFromOptions(options, positional[1]);
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);

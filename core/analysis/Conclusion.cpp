@@ -47,6 +47,19 @@ CheckOutcome stressOutcome(const PlaneAnalysis& analysis)
     return outcome;
 }
 
+CheckOutcome stressOutcome(const RouteResult& route)
+{
+    CheckOutcome outcome{kStressCheckName, CheckOutcome::Result::NotChecked, kStressNotChecked};
+    if (!route.message.empty())
+        return outcome;
+    outcome.verdict = route.verdict.text;
+    if (route.verdict.text == kStressAdequate)
+        outcome.result = CheckOutcome::Result::Holds;
+    else if (route.verdict.text == kStressInadequate)
+        outcome.result = CheckOutcome::Result::Fails;
+    return outcome;
+}
+
 Conclusion conclude(std::vector<CheckOutcome> checks)
 {
     Conclusion conclusion;

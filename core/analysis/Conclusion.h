@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/PlaneAnalysis.h"
+#include "core/analysis/frame/RouteResult.h"
 #include "core/roads/Calculation.h"
 
 #include <string>
@@ -37,6 +38,8 @@ CheckOutcome compensationOutcome(const Calculation& calculation);
 
 // The stress check of a plane layout's analysis; one with a message did not run.
 CheckOutcome stressOutcome(const PlaneAnalysis& analysis);
+// The stress check of a route's beam model; one that gave a message did not run.
+CheckOutcome stressOutcome(const RouteResult& route);
 
 Conclusion conclude(std::vector<CheckOutcome> checks);
 

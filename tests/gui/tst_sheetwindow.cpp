@@ -12,6 +12,7 @@
 #include "support/Windows.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -381,12 +382,29 @@ private slots:
         spatial->txtxs->setPlainText(QStringLiteral("3,0,0\n0,4,0"));
         QTest::mouseClick(spatial->Command1, Qt::LeftButton);
         spatial->sheetAction()->trigger();
-        QVERIFY(!sheet()->fraStress->isVisible());
+        QVERIFY(sheet()->fraStress->isVisible());
+        QVERIFY(sheet()->fraRoute->isVisible());
+        QVERIFY(!sheet()->fraSizing->isVisible());
         text = sheetCopy(sheet());
         for (const QLabel* label : {spatial->lbljg1, spatial->lbljg2, spatial->lblxs})
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
         QVERIFY(text.contains(QStringLiteral("U\t5\tm")));
         QVERIFY(text.contains(QStringLiteral("L − U\t2\tm")));
+        QCOMPARE(sheet()->lblRoute->text(), QStringLiteral("未输入管道外径与壁厚"));
+
+        // The route analysis of the same coordinates, with the pipe and the
+        // supports typed on the sheet; a support at no node is named.
+        typeInto(sheet()->cboDiameter, "108");
+        typeInto(sheet()->cboWall, "4");
+        QVERIFY(sheet()->txtRadius->placeholderText().contains(QStringLiteral("162")));
+        QVERIFY(!sheet()->lblRoute->isVisible());
+        QVERIFY(sheetCopy(sheet()).contains(QStringLiteral("A\t固定\tF (kgf)")));
+        typeInto(sheet()->txtGuides, "X");
+        QCOMPARE(sheet()->lblRoute->text(), QStringLiteral("支架节点有误：无节点 X"));
+        QVERIFY(sheet()->cmdPdf->isEnabled());
+        typeInto(sheet()->txtGuides, "");
+        sheet()->chkFlexible->setChecked(true);
+        QVERIFY(sheetCopy(sheet()).contains(QStringLiteral("考虑弯管柔性\t是")));
     }
 
     // The loop sized on its sheet goes back into the square-loop screen,

@@ -1,3 +1,4 @@
+#include "core/analysis/frame/RouteAnalysis.h"
 #include "sheet/CalculationSheet.h"
 #include "sheet/LayoutDrawing.h"
 #include "sheet/SheetOutput.h"
@@ -256,6 +257,7 @@ private slots:
         QTest::newRow("wide flat loop") << 8;
         QTest::newRow("spatial run") << 9;
         QTest::newRow("long spatial run") << 10;
+        QTest::newRow("spatial run with its route analysis") << 11;
     }
 
     // The texts' rectangles, as the drawing placed them, meet neither one
@@ -280,8 +282,13 @@ private slots:
             loopOf("40", "2", "30", "0.5"),
             spatialOf("6", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", scratch),
             spatialOf("60", longRun.c_str(), scratch),
+            spatialOf("7", "5,0,0\n0,3,0\n0,0,2\n2,0,0\n2,0,0\n0,-3,0\n6,0,0", scratch),
         };
-        const SheetContent sheet = makeSheet(calculations[layout], {"", "", "125", "125"}, kHeader);
+        const RouteSheetTexts route{"108", "4", true, {"E", "C", ""}};
+        const SheetContent sheet = makeSheet(calculations[layout], {"", "", "125", "125"}, kHeader, {},
+                                             layout == 11 ? route : RouteSheetTexts{});
+        if (layout == 11)
+            QVERIFY2(sheet.routeMessage.isEmpty(), qPrintable(sheet.routeMessage));
         QImage image(560, 340, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -409,6 +416,114 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("结论\t未校核应力：臂长小于弯管所需长度")));
         QVERIFY(text.contains(QStringLiteral("最大弯曲应力 σE\t—")));
         QVERIFY(text.contains(QStringLiteral("应力校核\t未校核应力：臂长小于弯管所需长度")));
+    }
+
+    // The spatial run's route analysis: the loads on every support in both
+    // units, the movements, the stresses and the check, as the model gives them.
+    void aSpatialSheetCarriesItsRouteAnalysis()
+    {
+        QTemporaryDir folder;
+        const char* legs = "5,0,0\n0,3,0\n0,0,2\n2,0,0\n2,0,0\n0,-3,0\n6,0,0";
+        const Calculation calculation = spatialOf("7", legs, folder.filePath(QStringLiteral("my.txt")));
+        const RouteSheetTexts route{"108", "4", false, {"E", "C", ""}};
+        const StressInput stress{"", "", "125", "125"};
+        const SheetContent sheet = makeSheet(calculation, stress, kHeader, {}, route);
+        QVERIFY2(sheet.routeMessage.isEmpty(), qPrintable(sheet.routeMessage));
+        QVERIFY(sheet.problem.isEmpty());
+
+        RouteInput input;
+        input.coordinates = legs;
+        input.nodeCount = "7";
+        input.diameter = "108";
+        input.wall = "4";
+        input.material = "Q235-A";
+        input.medium = "200";
+        input.ambient = "20";
+        input.stress = stress;
+        input.supports = {"E", "C", ""};
+        const RouteResult model = analyseRoute(input);
+        QVERIFY(model.message.empty());
+        const RouteSupportLoad& a = model.supports.front();
+        const RouteSupportLoad& g = model.supports.back();
+        QCOMPARE(qText(g.name), QStringLiteral("H"));
+
+        const QString text = sheetText(sheet);
+        for (const QString& expected :
+             {QStringLiteral("A\t固定\tF (kgf)\t%1\t%2\t%3")
+                  .arg(fixedText(a.force.x, 2), fixedText(a.force.y, 2), fixedText(a.force.z, 2)),
+              QStringLiteral("H\t固定\tM (kN·m)\t%1").arg(fixedText(inKilonewtons(g.moment).x, 3)),
+              QStringLiteral("C\t滑动支架\tF (kgf)"), QStringLiteral("E\t导向\tF (kN)"),
+              QStringLiteral("最大应力 σE\t%1\tMPa").arg(fixedText(model.maxStress, 2)),
+              QStringLiteral("G = E / (2·(1 + ν))，ν = 0.3"), QStringLiteral("按管子实际截面"),
+              QStringLiteral("节点位移（管系应力分析）"), QStringLiteral("弯矩与应力（管系应力分析）"),
+              QStringLiteral("应力校核\t%1").arg(qText(model.verdict.text))})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+
+        const QString path = folder.filePath(QStringLiteral("spatial.pdf"));
+        QVERIFY(exportPdf(sheet, path));
+        const QString pdf = pdfText(path);
+        for (const QString& expected : {QStringLiteral("支架反力（管系应力分析）"), QStringLiteral("M(kgf·m)"),
+                                        QStringLiteral("F(kN)"), fixedText(a.force.x, 2)})
+            QVERIFY2(pdf.contains(expected), qPrintable(expected));
+    }
+
+    // Without D and s, and on a run too long for the sheet, the route
+    // analysis says why it is not there; a bad route names its node.
+    void aSpatialSheetSaysWhyItHasNoRouteAnalysis_data()
+    {
+        QTest::addColumn<int>("nodes");
+        QTest::addColumn<QString>("coordinates");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no pipe") << 6 << "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0"
+                                 << ""
+                                 << "未输入管道外径与壁厚";
+        QTest::newRow("folds back") << 3 << "5,0,0\n-2,0,0\n0,3,0"
+                                    << "108"
+                                    << "管道在节点 B 处折回";
+        QString longRun;
+        for (std::size_t i = 0; i < kRouteSheetNodes; ++i)
+            longRun += i % 2 ? QStringLiteral("0,1.5,0\n") : QStringLiteral("2,0,0.5\n");
+        QTest::newRow("too many nodes") << static_cast<int>(kRouteSheetNodes) << longRun << "108"
+                                        << QStringLiteral("节点多于 %1 个").arg(kRouteSheetNodes);
+    }
+
+    void aSpatialSheetSaysWhyItHasNoRouteAnalysis()
+    {
+        QFETCH(int, nodes);
+        QFETCH(QString, coordinates);
+        QFETCH(QString, diameter);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const Calculation calculation = spatialOf(QByteArray::number(nodes).constData(), qPrintable(coordinates),
+                                                  folder.filePath(QStringLiteral("my.txt")));
+        const std::string wall = diameter.isEmpty() ? "" : "4";
+        const SheetContent sheet =
+            makeSheet(calculation, {}, kHeader, {}, RouteSheetTexts{diameter.toStdString(), wall, false, {}});
+        QVERIFY2(sheet.routeMessage.startsWith(message), qPrintable(sheet.routeMessage));
+        const QString text = sheetText(sheet);
+        QVERIFY(text.contains(QStringLiteral("未作管系应力分析：") + message));
+        QVERIFY(text.contains(QStringLiteral("应力校核\t未作管系应力分析")));
+        QVERIFY(sheet.problem.isEmpty());
+    }
+
+    // The plane layouts' line with flexible bends beside the closed form.
+    void planeSheetsShowTheLineWithFlexibleBends()
+    {
+        const QList<Calculation> calculations{lBend(), zBend(), squareLoop()};
+        for (const Calculation& calculation : calculations) {
+            const SheetContent sheet = makeSheet(calculation, {"", "", "125", "125"}, kHeader);
+            const QString text = sheetText(sheet);
+            QVERIFY(text.contains(QStringLiteral("考虑弯管柔性：同一管线按三维梁模型计算")));
+            QVERIFY(text.contains(QStringLiteral("项目\t闭合解（刚性尖角）\t考虑弯管柔性")));
+            QVERIFY(text.contains(QStringLiteral("最大应力 σE (MPa)")));
+        }
+        // The closed form's column is the screen's thrust on the anchor B.
+        QVERIFY(sheetText(makeSheet(lBend(), {}, kHeader)).contains(QStringLiteral("B Fx (kgf)\t26.49\t")));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("l.pdf"));
+        QVERIFY(exportPdf(makeSheet(lBend(), {}, kHeader), path));
+        QVERIFY(pdfText(path).contains(QStringLiteral("考虑弯管柔性")));
     }
 
     void aFileThatCannotBeWrittenIsReported()
