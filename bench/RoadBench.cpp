@@ -18,7 +18,8 @@ using namespace natcomp;
 
 void lBend(benchmark::State& state)
 {
-    const LBendInput input{"100", "20", "4", "6", "108", "4", "Q235-A"};
+    const LBendInput input{
+        .medium = "100", .ambient = "20", .l1 = "4", .l2 = "6", .diameter = "108", .wall = "4", .material = "Q235-A"};
     for (auto _ : state)
         benchmark::DoNotOptimize(calculateLBend(input));
 }
@@ -26,7 +27,14 @@ BENCHMARK(lBend);
 
 void zBend(benchmark::State& state)
 {
-    const ZBendInput input{"4", "3", "6", "108", "4", "Q235-A", "100", "20"};
+    const ZBendInput input{.l1 = "4",
+                           .l2 = "3",
+                           .l3 = "6",
+                           .diameter = "108",
+                           .wall = "4",
+                           .material = "Q235-A",
+                           .medium = "100",
+                           .ambient = "20"};
     for (auto _ : state)
         benchmark::DoNotOptimize(calculateZBend(input));
 }
@@ -35,7 +43,17 @@ BENCHMARK(zBend);
 // The thrust, then the compensation check with a nominal diameter of 100.
 void squareLoopChecked(benchmark::State& state)
 {
-    const SquareLoopInput input{"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", LoopOption::SpatialCheck};
+    const SquareLoopInput input{.l = "20",
+                                .l1 = "5",
+                                .b = "3",
+                                .h = "2",
+                                .coldSpring = "1",
+                                .medium = "100",
+                                .ambient = "20",
+                                .diameter = "108",
+                                .wall = "4",
+                                .material = "Q235-A",
+                                .option = LoopOption::SpatialCheck};
     for (auto _ : state) {
         const SquareLoopResult result = calculateSquareLoop(input);
         const NominalDiameterAnswer answer = judgeNominalDiameter(std::string("100"), result.outsideDiameter);
@@ -46,7 +64,7 @@ BENCHMARK(squareLoopChecked);
 
 void loopChart(benchmark::State& state)
 {
-    const ChartInput input{"200", "Q235-A", "20", "1"};
+    const ChartInput input{.medium = "200", .material = "Q235-A", .ambient = "20", .coldSpring = "1"};
     for (auto _ : state)
         benchmark::DoNotOptimize(chartElongationText(input));
 }
@@ -58,7 +76,13 @@ void spatial(benchmark::State& state)
 {
     const QTemporaryDir folder;
     const std::string scratch = QDir(folder.path()).filePath(QStringLiteral("空间补偿/my.txt")).toStdString();
-    const SpatialInput input{"200", "20", "100", "Q235-A", "6", "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0", scratch};
+    const SpatialInput input{.medium = "200",
+                             .ambient = "20",
+                             .diameter = "100",
+                             .material = "Q235-A",
+                             .nodeCount = "6",
+                             .coordinates = "5,0,0\n0,3,0\n0,0,2\n4,0,0\n0,-3,0\n6,0,0",
+                             .scratchPath = scratch};
     for (auto _ : state)
         benchmark::DoNotOptimize(calculateSpatial(input));
 }

@@ -33,7 +33,13 @@ const char* const kLegs[] = {"12.5,0,0", "0,-3.75,0", "0,0,2.125", "-4.25,0,0", 
 
 SpatialCalculation spatialRun(int nodes, const QString& scratch)
 {
-    SpatialInput input{"200", "20", "100", "Q235-A", std::to_string(nodes), {}, scratch.toStdString()};
+    SpatialInput input{.medium = "200",
+                       .ambient = "20",
+                       .diameter = "100",
+                       .material = "Q235-A",
+                       .nodeCount = std::to_string(nodes),
+                       .coordinates = {},
+                       .scratchPath = scratch.toStdString()};
     for (int i = 0; i < nodes; ++i)
         input.coordinates += std::string(kLegs[i % std::size(kLegs)]) + "\n";
     SpatialResult result = calculateSpatial(input);

@@ -79,8 +79,13 @@ Form3::Form3() : CalculatorWindow(QStringLiteral("L型补偿推力(弹性力)近
 
 LBendInput Form3::input() const
 {
-    return {textOf(txtjw1), textOf(txthw1), textOf(txtl1), textOf(txtl2),
-            textOf(cbowj1), textOf(cbobh1), textOf(cbocz1)};
+    return {.medium = textOf(txtjw1),
+            .ambient = textOf(txthw1),
+            .l1 = textOf(txtl1),
+            .l2 = textOf(txtl2),
+            .diameter = textOf(cbowj1),
+            .wall = textOf(cbobh1),
+            .material = textOf(cbocz1)};
 }
 
 bool Form3::showsInputsOf(const Calculation& calculation) const

@@ -85,8 +85,14 @@ Form4::Form4() : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近
 
 ZBendInput Form4::input() const
 {
-    return {textOf(txtl1),  textOf(txtl2),  textOf(txtl3), textOf(cbowj2),
-            textOf(cbobh2), textOf(cbocz2), textOf(txtjw), textOf(txthw)};
+    return {.l1 = textOf(txtl1),
+            .l2 = textOf(txtl2),
+            .l3 = textOf(txtl3),
+            .diameter = textOf(cbowj2),
+            .wall = textOf(cbobh2),
+            .material = textOf(cbocz2),
+            .medium = textOf(txtjw),
+            .ambient = textOf(txthw)};
 }
 
 bool Form4::showsInputsOf(const Calculation& calculation) const

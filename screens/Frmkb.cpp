@@ -126,9 +126,14 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
 
 SpatialInput Frmkb::input() const
 {
-    return {textOf(txtjw), textOf(txthw),    textOf(cbodn),
-            textOf(cbocz), textOf(txtjs),    txtxs->toPlainText().toStdString(),
-            scratchPath(), dataFolderKnown()};
+    return {.medium = textOf(txtjw),
+            .ambient = textOf(txthw),
+            .diameter = textOf(cbodn),
+            .material = textOf(cbocz),
+            .nodeCount = textOf(txtjs),
+            .coordinates = txtxs->toPlainText().toStdString(),
+            .scratchPath = scratchPath(),
+            .scratchUsable = dataFolderKnown()};
 }
 
 bool Frmkb::showsInputsOf(const Calculation& calculation) const

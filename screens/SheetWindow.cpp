@@ -397,8 +397,11 @@ SheetHeader SheetWindow::header() const
 
 StressInput SheetWindow::stressInput() const
 {
-    return {txtRadius->text().toStdString(), txtCycles->text().toStdString(), txtAllowCold->text().toStdString(),
-            txtAllowHot->text().toStdString(), txtAllowSource->text().toStdString()};
+    return {.bendRadius = txtRadius->text().toStdString(),
+            .cycles = txtCycles->text().toStdString(),
+            .allowCold = txtAllowCold->text().toStdString(),
+            .allowHot = txtAllowHot->text().toStdString(),
+            .allowSource = txtAllowSource->text().toStdString()};
 }
 
 void SheetWindow::refresh()

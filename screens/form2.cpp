@@ -131,11 +131,23 @@ SquareLoopInput form2::input() const
     const LoopOption option = Option2->isChecked()   ? LoopOption::SpatialCheck
                               : Option3->isChecked() ? LoopOption::Chart
                                                      : LoopOption::NotChecked;
-    return {textOf(txtl),  textOf(txtl1), textOf(txtb),  textOf(txth),  textOf(txtlj), textOf(txtjw),
-            textOf(txthw), textOf(cbowj), textOf(cbobh), textOf(cbocz), option};
+    return {.l = textOf(txtl),
+            .l1 = textOf(txtl1),
+            .b = textOf(txtb),
+            .h = textOf(txth),
+            .coldSpring = textOf(txtlj),
+            .medium = textOf(txtjw),
+            .ambient = textOf(txthw),
+            .diameter = textOf(cbowj),
+            .wall = textOf(cbobh),
+            .material = textOf(cbocz),
+            .option = option};
 }
 
-ChartInput form2::chartInput() const { return {textOf(txtjw), textOf(cbocz), textOf(txthw), textOf(txtlj)}; }
+ChartInput form2::chartInput() const
+{
+    return {.medium = textOf(txtjw), .material = textOf(cbocz), .ambient = textOf(txthw), .coldSpring = textOf(txtlj)};
+}
 
 void form2::calculate()
 {

@@ -27,8 +27,13 @@ std::optional<Calculation> keptIf(KeepCalculation keep, Make make)
 
 CaseResult runLBend(const Case& c, KeepCalculation keep)
 {
-    LBendInput input{c.text(Field::Tm), c.text(Field::Ta),   c.text(Field::L1),      c.text(Field::L2),
-                     c.text(Field::Od), c.text(Field::Wall), c.text(Field::Material)};
+    LBendInput input{.medium = c.text(Field::Tm),
+                     .ambient = c.text(Field::Ta),
+                     .l1 = c.text(Field::L1),
+                     .l2 = c.text(Field::L2),
+                     .diameter = c.text(Field::Od),
+                     .wall = c.text(Field::Wall),
+                     .material = c.text(Field::Material)};
     LBendResult r = calculateLBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
@@ -43,8 +48,14 @@ CaseResult runLBend(const Case& c, KeepCalculation keep)
 
 CaseResult runZBend(const Case& c, KeepCalculation keep)
 {
-    ZBendInput input{c.text(Field::L1),   c.text(Field::L2),       c.text(Field::L3), c.text(Field::Od),
-                     c.text(Field::Wall), c.text(Field::Material), c.text(Field::Tm), c.text(Field::Ta)};
+    ZBendInput input{.l1 = c.text(Field::L1),
+                     .l2 = c.text(Field::L2),
+                     .l3 = c.text(Field::L3),
+                     .diameter = c.text(Field::Od),
+                     .wall = c.text(Field::Wall),
+                     .material = c.text(Field::Material),
+                     .medium = c.text(Field::Tm),
+                     .ambient = c.text(Field::Ta)};
     ZBendResult r = calculateZBend(input);
     if (!r.message.empty())
         return caseMessage(r.message);
@@ -64,17 +75,17 @@ CaseResult runZBend(const Case& c, KeepCalculation keep)
 CaseResult runLoop(const Case& c, KeepCalculation keep)
 {
     SquareLoopCalculation calculation;
-    calculation.input = {c.text(Field::L),
-                         c.text(Field::L1),
-                         c.text(Field::B),
-                         c.text(Field::H),
-                         c.text(Field::K),
-                         c.text(Field::Tm),
-                         c.text(Field::Ta),
-                         c.text(Field::Od),
-                         c.text(Field::Wall),
-                         c.text(Field::Material),
-                         *loopOptionNamed(c.text(Field::Check))};
+    calculation.input = {.l = c.text(Field::L),
+                         .l1 = c.text(Field::L1),
+                         .b = c.text(Field::B),
+                         .h = c.text(Field::H),
+                         .coldSpring = c.text(Field::K),
+                         .medium = c.text(Field::Tm),
+                         .ambient = c.text(Field::Ta),
+                         .diameter = c.text(Field::Od),
+                         .wall = c.text(Field::Wall),
+                         .material = c.text(Field::Material),
+                         .option = *loopOptionNamed(c.text(Field::Check))};
     calculation.result = calculateSquareLoop(calculation.input);
     const SquareLoopResult& r = calculation.result;
     if (!r.message.empty())
@@ -99,8 +110,14 @@ CaseResult runLoop(const Case& c, KeepCalculation keep)
 
 CaseResult runSpatial(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
 {
-    SpatialInput input{c.text(Field::Tm),    c.text(Field::Ta),     c.text(Field::Dn), c.text(Field::Material),
-                       c.text(Field::Nodes), c.text(Field::Coords), scratch.path,      scratch.usable};
+    SpatialInput input{.medium = c.text(Field::Tm),
+                       .ambient = c.text(Field::Ta),
+                       .diameter = c.text(Field::Dn),
+                       .material = c.text(Field::Material),
+                       .nodeCount = c.text(Field::Nodes),
+                       .coordinates = c.text(Field::Coords),
+                       .scratchPath = scratch.path,
+                       .scratchUsable = scratch.usable};
     SpatialResult r = calculateSpatial(input);
     if (!r.message.empty())
         return caseMessage(r.message);
@@ -121,8 +138,10 @@ CaseResult runChart(const Case& c)
     for (Field field : {Field::Tm, Field::Ta, Field::K})
         if (!isNumericText(c.text(field)))
             return caseMessage(messages::kDataWrong);
-    std::string figure =
-        chartElongationText({c.text(Field::Tm), c.text(Field::Material), c.text(Field::Ta), c.text(Field::K)});
+    std::string figure = chartElongationText({.medium = c.text(Field::Tm),
+                                              .material = c.text(Field::Material),
+                                              .ambient = c.text(Field::Ta),
+                                              .coldSpring = c.text(Field::K)});
     if (!isNumericText(figure))
         return caseMessage(std::move(figure));
     return {{}, {{"elongation", std::move(figure)}}, std::nullopt, std::nullopt};

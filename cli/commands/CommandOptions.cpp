@@ -176,7 +176,11 @@ std::vector<Field> CommandOptions::fieldsGiven() const
 StressInput CommandOptions::stressInput() const
 {
     const auto text = [this](const char* name) { return parser_.value(QString::fromUtf8(name)).toStdString(); };
-    return {text("radius"), text("cycles"), text("allow-cold"), text("allow-hot"), text("allow-source")};
+    return {.bendRadius = text("radius"),
+            .cycles = text("cycles"),
+            .allowCold = text("allow-cold"),
+            .allowHot = text("allow-hot"),
+            .allowSource = text("allow-source")};
 }
 
 QString CommandOptions::firstOfKind(OptionKind kind) const

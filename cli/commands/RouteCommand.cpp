@@ -8,6 +8,7 @@
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/runtime/NumberText.h"
+#include "sheet/RouteSection.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,27 +28,6 @@ constexpr std::array kRouteFields{Field::Coords, Field::Nodes, Field::Od,      F
 QString optionText(Field field) { return QStringLiteral("--") + QString::fromUtf8(fieldName(field)); }
 QString fixed(double value, int decimals) { return QString::fromStdString(formatFixed(value, decimals)); }
 QString text(const std::string& s) { return QString::fromStdString(s); }
-
-QString placeName(StressPlace place)
-{
-    switch (place) {
-    case StressPlace::Anchor:
-        return QStringLiteral("管端固定点");
-    case StressPlace::Straight:
-        return QStringLiteral("直管");
-    case StressPlace::Corner:
-        return QStringLiteral("弯头（尖角）");
-    case StressPlace::BendNear:
-        return QStringLiteral("弯管起点");
-    case StressPlace::BendMiddle:
-        return QStringLiteral("弯管中点");
-    case StressPlace::BendFar:
-        return QStringLiteral("弯管终点");
-    case StressPlace::BendPeak:
-        return QStringLiteral("弯管内");
-    }
-    return {};
-}
 
 QString supportName(const NodeSupport& s)
 {
@@ -87,7 +67,7 @@ QString plainText(const RouteResult& r)
                         fixed(node.movement.z, 2), fixed(node.sif, 3), fixed(node.stress, 2));
     const RouteStressPoint& worst = r.points[r.largestStress];
     out += QStringLiteral("最大应力 σE= %1 MPa（在 %2，%3）\n")
-               .arg(fixed(r.maxStress, 2), text(worst.name), placeName(worst.place));
+               .arg(fixed(r.maxStress, 2), text(worst.name), placeText(worst));
     out += r.allowable ? QStringLiteral("许用应力范围 σA= %1 MPa\n").arg(fixed(*r.allowable, 2))
                        : QStringLiteral("许用应力范围 σA：未给 --allow-cold 与 --allow-hot\n");
     out += QStringLiteral("应力校核：%1\n").arg(text(r.verdict.text));

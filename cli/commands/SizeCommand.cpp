@@ -54,17 +54,17 @@ LoopSizingInput sizingInput(const CommandOptions& options)
     const auto text = [&texts](Field field, const char* initial) {
         return texts[indexOf(field)].value_or(std::string(initial));
     };
-    return {text(Field::L, ""),
-            text(Field::L1, ""),
-            text(Field::K, kInitialColdSpring),
-            text(Field::Tm, ""),
-            text(Field::Ta, kInitialAmbient),
-            text(Field::Od, ""),
-            text(Field::Wall, ""),
-            text(Field::Material, kInitialMaterial),
-            options.stressInput(),
-            options.value(QStringLiteral("ratio")).toStdString(),
-            text(Field::Dn, "")};
+    return {.l = text(Field::L, ""),
+            .l1 = text(Field::L1, ""),
+            .coldSpring = text(Field::K, kInitialColdSpring),
+            .medium = text(Field::Tm, ""),
+            .ambient = text(Field::Ta, kInitialAmbient),
+            .diameter = text(Field::Od, ""),
+            .wall = text(Field::Wall, ""),
+            .material = text(Field::Material, kInitialMaterial),
+            .stress = options.stressInput(),
+            .ratio = options.value(QStringLiteral("ratio")).toStdString(),
+            .nominalDiameter = text(Field::Dn, "")};
 }
 
 QString general(double value) { return QString::fromStdString(formatGeneral(value)); }

@@ -5,6 +5,7 @@
 #include "core/analysis/Units.h"
 #include "core/roads/Failure.h"
 #include "core/roads/Messages.h"
+#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/runtime/NumberText.h"
@@ -129,17 +130,17 @@ LegCrossCheck crossCheckOf(const PipeConditions& pipe, const PlaneAnalysis& anal
 LoopSizingInput loopSizingInput(const SquareLoopCalculation& loop, const StressInput& stress, const std::string& ratio)
 {
     const SquareLoopInput& in = loop.input;
-    return {in.l,
-            in.l1,
-            in.coldSpring,
-            in.medium,
-            in.ambient,
-            in.diameter,
-            in.wall,
-            in.material,
-            stress,
-            ratio,
-            loop.nominalDiameter ? formatGeneral(*loop.nominalDiameter) : std::string()};
+    return {.l = in.l,
+            .l1 = in.l1,
+            .coldSpring = in.coldSpring,
+            .medium = in.medium,
+            .ambient = in.ambient,
+            .diameter = in.diameter,
+            .wall = in.wall,
+            .material = in.material,
+            .stress = stress,
+            .ratio = ratio,
+            .nominalDiameter = loop.nominalDiameter ? formatGeneral(*loop.nominalDiameter) : std::string()};
 }
 
 ShapeRatio readShapeRatio(const std::string& text)
@@ -202,7 +203,7 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
     }
 
     const PipeConditions pipe = loopConditions(opening.material, d, s, k, tMedium, tAmbient);
-    if (!sectionComputable(pipe.section))
+    if (!secondMomentComputable(pipe.section))
         return fail(messages::kNumberOutOfRange);
     const Sizer sizer(l, middle ? std::nullopt : std::optional(l1), k, sizing.ratio.value, pipe, in.stress);
     const int fitting = sizer.largestFitting();

@@ -1,7 +1,7 @@
 #include "core/roads/CoordinateText.h"
 
+#include "core/runtime/FieldSplitting.h"
 #include "core/runtime/NumberText.h"
-#include "core/runtime/TextFile.h"
 
 #include <cmath>
 

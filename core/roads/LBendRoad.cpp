@@ -3,8 +3,11 @@
 #include "core/modules/dianbujisuan.h"
 #include "core/roads/BendChecks.h"
 #include "core/roads/Failure.h"
+#include "core/roads/MaterialLookup.h"
+#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
 #include "core/roads/ShownFigure.h"
+#include "core/roads/UnitElongation.h"
 
 #include <cmath>
 
@@ -29,8 +32,8 @@ LBendResult calculateLBend(const LBendInput& in)
     const auto l2Single = static_cast<float>(l2);
 
     const PipeConditions pipe{
-        material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
-    if (!sectionComputable(pipe.section))
+        material, d, s, secondMomentOfArea(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
+    if (!secondMomentComputable(pipe.section))
         return failure<LBendResult>(messages::kNumberOutOfRange);
     const Forces forces = ltuili(l1Single, l2Single, static_cast<float>(tMedium), static_cast<float>(tAmbient),
                                  material.modulus, pipe.section, material.alpha);

@@ -1,7 +1,7 @@
 #include "core/roads/LoopChartRoad.h"
 
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "core/roads/ShownFigure.h"
 #include "core/runtime/NumberText.h"
 #include "core/runtime/Value.h"

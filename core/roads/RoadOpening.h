@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "core/runtime/NumberText.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "core/roads/ShownFigure.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/runtime/NumberText.h"
-#include "core/runtime/TextFile.h"
+#include "core/runtime/ScratchRoundTrip.h"
 
 #include <cmath>
 #include <vector>

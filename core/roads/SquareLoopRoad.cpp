@@ -2,9 +2,12 @@
 
 #include "core/modules/dianbujisuan.h"
 #include "core/roads/Failure.h"
+#include "core/roads/MaterialLookup.h"
+#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
 #include "core/roads/ShownFigure.h"
 #include "core/roads/SpatialCriterion.h"
+#include "core/roads/UnitElongation.h"
 #include "core/roads/Verdict.h"
 
 #include <cmath>
@@ -27,7 +30,7 @@ PipeConditions loopConditions(const MaterialProperties& material, double outside
     return {material,
             outsideDiameter,
             wallThickness,
-            pipeSection(outsideDiameter, wallThickness),
+            secondMomentOfArea(outsideDiameter, wallThickness),
             unitElongation(tMedium, tAmbient, material.alpha) * k,
             tMedium,
             tAmbient};
@@ -69,7 +72,7 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
         return failure<SquareLoopResult>(messages::kSpanWrong);
 
     const PipeConditions pipe = loopConditions(material, d, s, k, tMedium, tAmbient);
-    if (!sectionComputable(pipe.section))
+    if (!secondMomentComputable(pipe.section))
         return failure<SquareLoopResult>(messages::kNumberOutOfRange);
     const LoopSize size{*l1Single, *hSingle, *bSingle, *lSingle, k};
     const Forces forces = loopThrust(size, pipe);

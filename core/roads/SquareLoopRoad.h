@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/ThrustBasis.h"
 
 #include <optional>

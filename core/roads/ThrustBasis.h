@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/modules/dianbujisuan.h"
-#include "core/roads/PipeCatalogue.h"
+#include "core/roads/MaterialLookup.h"
 
 namespace natcomp {
 

@@ -3,8 +3,11 @@
 #include "core/modules/dianbujisuan.h"
 #include "core/roads/BendChecks.h"
 #include "core/roads/Failure.h"
+#include "core/roads/MaterialLookup.h"
+#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
 #include "core/roads/ShownFigure.h"
+#include "core/roads/UnitElongation.h"
 
 #include <cmath>
 
@@ -37,8 +40,8 @@ ZBendResult calculateZBend(const ZBendInput& in)
         return failure<ZBendResult>(messages::kNumberOutOfRange);
 
     const PipeConditions pipe{
-        material, d, s, pipeSection(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
-    if (!sectionComputable(pipe.section))
+        material, d, s, secondMomentOfArea(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
+    if (!secondMomentComputable(pipe.section))
         return failure<ZBendResult>(messages::kNumberOutOfRange);
     const Forces forces = ztuili(l1Single, l2Single, l3Single, *span, static_cast<float>(tMedium),
                                  static_cast<float>(tAmbient), material.modulus, pipe.section, material.alpha);

@@ -1,5 +1,5 @@
 #include "core/roads/CoordinateText.h"
-#include "core/runtime/TextFile.h"
+#include "core/runtime/FieldSplitting.h"
 
 #include <gtest/gtest.h>
 

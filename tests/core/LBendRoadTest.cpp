@@ -1,5 +1,5 @@
 #include "core/roads/LBendRoad.h"
-#include "core/roads/PipeCatalogue.h"
+#include "core/roads/UnitElongation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,10 @@ using namespace natcomp;
 
 namespace {
 
-LBendInput lbend(const char* l1, const char* l2) { return {"100", "20", l1, l2, "108", "4", "Q235-A"}; }
+LBendInput lbend(const char* l1, const char* l2)
+{
+    return {.medium = "100", .ambient = "20", .l1 = l1, .l2 = l2, .diameter = "108", .wall = "4", .material = "Q235-A"};
+}
 
 struct LBendCase {
     const char* name;

@@ -16,7 +16,17 @@ namespace {
 // allowables 125 MPa (σA 187.5 MPa), the shape ratio left at 0.5.
 LoopSizingInput example()
 {
-    return {"20", "5", "1", "100", "20", "108", "4", "Q235-A", {"", "", "125", "125"}, "", ""};
+    return {.l = "20",
+            .l1 = "5",
+            .coldSpring = "1",
+            .medium = "100",
+            .ambient = "20",
+            .diameter = "108",
+            .wall = "4",
+            .material = "Q235-A",
+            .stress = {"", "", "125", "125"},
+            .ratio = "",
+            .nominalDiameter = ""};
 }
 
 LoopSizingInput changed(const std::function<void(LoopSizingInput&)>& change)
@@ -30,9 +40,17 @@ LoopSizingInput changed(const std::function<void(LoopSizingInput&)>& change)
 // it: the screen's road with these lengths typed, then its analysis.
 PlaneAnalysis screenStress(const LoopSizingInput& in, double h, double b, double l1)
 {
-    const SquareLoopInput loop{
-        in.l,       formatGeneral(l1), formatGeneral(b), formatGeneral(h), in.coldSpring,         in.medium,
-        in.ambient, in.diameter,       in.wall,          in.material,      LoopOption::NotChecked};
+    const SquareLoopInput loop{.l = in.l,
+                               .l1 = formatGeneral(l1),
+                               .b = formatGeneral(b),
+                               .h = formatGeneral(h),
+                               .coldSpring = in.coldSpring,
+                               .medium = in.medium,
+                               .ambient = in.ambient,
+                               .diameter = in.diameter,
+                               .wall = in.wall,
+                               .material = in.material,
+                               .option = LoopOption::NotChecked};
     const SquareLoopResult result = calculateSquareLoop(loop);
     EXPECT_EQ(result.message, "") << "H " << h << " B " << b << " L1 " << l1;
     return analyseSquareLoop(result, in.stress);
@@ -135,7 +153,17 @@ TEST(LoopSizingTest, ExampleAndItsCrossCheck)
 
 TEST(LoopSizingTest, TheSameSizeForTheSameTextsOfAScreensCalculation)
 {
-    const SquareLoopInput loop{"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", LoopOption::NotChecked};
+    const SquareLoopInput loop{.l = "20",
+                               .l1 = "5",
+                               .b = "3",
+                               .h = "2",
+                               .coldSpring = "1",
+                               .medium = "100",
+                               .ambient = "20",
+                               .diameter = "108",
+                               .wall = "4",
+                               .material = "Q235-A",
+                               .option = LoopOption::NotChecked};
     const LoopSizing bySheet =
         sizeSquareLoop(loopSizingInput({loop, calculateSquareLoop(loop), {}, {}}, {"", "", "125", "125"}, ""));
     const LoopSizing byExample = sizeSquareLoop(example());
@@ -298,8 +326,17 @@ TEST(LoopSizingTest, WithANominalDiameterTheScreensCriterionHoldsToo)
     EXPECT_GT(*byFigure.lowerFigure, 20.8);
     EXPECT_FALSE(byFigure.lowerStress.has_value());
     for (const auto& [h, verdict] : {std::pair{byFigure.h, "补偿合格"}, std::pair{byFigure.h - 0.01, "补偿不合格"}}) {
-        const SquareLoopInput loop{"20", "5",      formatGeneral(0.5 * h),  formatGeneral(h), "1", "100", "20", "108",
-                                   "4",  "Q235-A", LoopOption::SpatialCheck};
+        const SquareLoopInput loop{.l = "20",
+                                   .l1 = "5",
+                                   .b = formatGeneral(0.5 * h),
+                                   .h = formatGeneral(h),
+                                   .coldSpring = "1",
+                                   .medium = "100",
+                                   .ambient = "20",
+                                   .diameter = "108",
+                                   .wall = "4",
+                                   .material = "Q235-A",
+                                   .option = LoopOption::SpatialCheck};
         const SquareLoopResult screen = calculateSquareLoop(loop);
         EXPECT_EQ(checkCompensation(screen.check, 108).verdict, verdict) << h;
     }

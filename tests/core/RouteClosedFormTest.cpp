@@ -8,7 +8,7 @@
 #include "core/analysis/Route.h"
 #include "core/analysis/frame/RouteStress.h"
 #include "core/modules/dianbujisuan.h"
-#include "core/roads/PipeCatalogue.h"
+#include "core/roads/PipeSection.h"
 #include "core/runtime/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ class RouteClosedFormTest : public ::testing::TestWithParam<ClosedFormCase> {};
 TEST_P(RouteClosedFormTest, SharpCornersGiveTheClosedFormsThrustAndMoments)
 {
     const ClosedFormCase& c = GetParam();
-    const double section = pipeSection(108, 4);  // cm⁴
+    const double section = secondMomentOfArea(108, 4);  // cm⁴
     const Forces closed = c.closedForm(section);
 
     RouteSetup setup;

@@ -48,7 +48,13 @@ protected:
 
     static SpatialInput example(const char* diameter = "100")
     {
-        return {"200", "20", diameter, "Q235-A", "6", kDiagramLegs, path()};
+        return {.medium = "200",
+                .ambient = "20",
+                .diameter = diameter,
+                .material = "Q235-A",
+                .nodeCount = "6",
+                .coordinates = kDiagramLegs,
+                .scratchPath = path()};
     }
 
     static std::string written()
@@ -309,7 +315,13 @@ TEST_F(ScratchFolder, TwoProcessesAtOnceEachReadTheirOwnText)
 TEST_F(ScratchFolder, RExactlyAtTheLimitIsAdequate)
 {
     // (3,4,0): L = 7, U = 5; at 200 °C α = 13, so R = 80 × 1.04 / 4, the double 20.8 itself.
-    const SpatialInput atLimit{"200", "40", "80", "Q235-A", "1", "3,4,0", path()};
+    const SpatialInput atLimit{.medium = "200",
+                               .ambient = "40",
+                               .diameter = "80",
+                               .material = "Q235-A",
+                               .nodeCount = "1",
+                               .coordinates = "3,4,0",
+                               .scratchPath = path()};
     SpatialResult r = calculateSpatial(atLimit);
     EXPECT_EQ(r.figure, "20.80");
     EXPECT_EQ(r.sign, "≤");

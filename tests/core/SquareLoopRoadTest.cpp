@@ -13,7 +13,17 @@ namespace {
 // The worked example: a 108 × 4 "Q235-A" pipe from 20 to 100 °C, L 20, L1 5, B 3, H 2, k 1.
 SquareLoopInput loop(LoopOption option = LoopOption::NotChecked)
 {
-    return {"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", option};
+    return {.l = "20",
+            .l1 = "5",
+            .b = "3",
+            .h = "2",
+            .coldSpring = "1",
+            .medium = "100",
+            .ambient = "20",
+            .diameter = "108",
+            .wall = "4",
+            .material = "Q235-A",
+            .option = option};
 }
 
 SquareLoopInput with(SquareLoopInput in, std::string SquareLoopInput::*field, const char* text)
@@ -153,7 +163,19 @@ TEST_P(CompensationCheckTest, JudgesR)
 
 // 219 × 6 "Q235-A" from 20 to 200 °C, L 20, L1 5, B 3, H 3: Y = 4.68 cm, and
 // DN 160 gives R = 160 × 4.68 / 4 / 9, exactly the double 20.8.
-SquareLoopInput exactLimit() { return {"20", "5", "3", "3", "1", "200", "20", "219", "6", "Q235-A"}; }
+SquareLoopInput exactLimit()
+{
+    return {.l = "20",
+            .l1 = "5",
+            .b = "3",
+            .h = "3",
+            .coldSpring = "1",
+            .medium = "200",
+            .ambient = "20",
+            .diameter = "219",
+            .wall = "6",
+            .material = "Q235-A"};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompensationCheckTest,

@@ -239,7 +239,17 @@ TEST(StressRangeTest, TakesNoCreditForColdSpring)
         EXPECT_EQ(sprung.verdict.text, full.verdict.text) << k;
     }
     // The sizing alike: k = 0.5 and k = 0 size the loop as k = 1 does.
-    const LoopSizingInput input{"20", "5", "1", "100", "20", "108", "4", "Q235-A", {"", "", "125", "125"}, "", ""};
+    const LoopSizingInput input{.l = "20",
+                                .l1 = "5",
+                                .coldSpring = "1",
+                                .medium = "100",
+                                .ambient = "20",
+                                .diameter = "108",
+                                .wall = "4",
+                                .material = "Q235-A",
+                                .stress = {"", "", "125", "125"},
+                                .ratio = "",
+                                .nominalDiameter = ""};
     const LoopSizing byFull = sizeSquareLoop(input);
     ASSERT_EQ(byFull.message, "");
     for (const char* k : {"0.5", "0"}) {

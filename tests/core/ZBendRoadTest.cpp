@@ -14,7 +14,14 @@ namespace {
 // Outside diameter 108, wall 4, "Q235-A", medium 100, ambient 20.
 ZBendInput zbend(const char* l1, const char* l2, const char* l3)
 {
-    return {l1, l2, l3, "108", "4", "Q235-A", "100", "20"};
+    return {.l1 = l1,
+            .l2 = l2,
+            .l3 = l3,
+            .diameter = "108",
+            .wall = "4",
+            .material = "Q235-A",
+            .medium = "100",
+            .ambient = "20"};
 }
 
 ZBendInput with(ZBendInput in, std::string ZBendInput::*field, const char* text)

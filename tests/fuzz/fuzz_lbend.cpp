@@ -1,8 +1,8 @@
 // The L-bend road with the fuzz data split into the screen's fields, in
 // focus order: medium, ambient, L1, L2, outside diameter, wall, material.
 #include "core/roads/LBendRoad.h"
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "support/Check.h"
 #include "support/Fields.h"
 #include "support/Grammar.h"

@@ -5,8 +5,8 @@
 // "参看图表" passes, and the figure is checked both in that state and for
 // any four texts.
 #include "core/roads/LoopChartRoad.h"
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "core/roads/SquareLoopRoad.h"
 #include "support/Check.h"
 #include "support/Fields.h"
@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         {"txth", loop.h},          {"txtjw", loop.medium}, {"txthw", loop.ambient},
                         {"txtlj", loop.coldSpring}};
 
-    const ChartInput chart{loop.medium, loop.material, loop.ambient, loop.coldSpring};
+    const ChartInput chart{
+        .medium = loop.medium, .material = loop.material, .ambient = loop.ambient, .coldSpring = loop.coldSpring};
     const std::string shown = chartElongationText(chart);
     checkFigure(chart, shown, inputs);
     if (calculateSquareLoop(loop).showChart)

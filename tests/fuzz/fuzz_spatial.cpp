@@ -3,8 +3,8 @@
 // named pipe, any other text the usable path), then medium, ambient,
 // nominal diameter, material, node count, and the rest as the coordinate
 // text. The scratch file lives in a private temporary folder.
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialRoad.h"
 #include "support/Check.h"
 #include "support/CoordinateFields.h"

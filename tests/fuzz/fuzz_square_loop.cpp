@@ -3,8 +3,8 @@
 // ambient, cold-spring coefficient, the option ("1" not checked, "2" the
 // spatial check, "3" the chart); then the answers to the nominal-diameter
 // box, one field each ("\x1b" alone for a cancelled box).
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "core/roads/SquareLoopRoad.h"
 #include "support/Check.h"
 #include "support/Fields.h"

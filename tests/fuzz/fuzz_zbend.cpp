@@ -1,7 +1,7 @@
 // The Z-bend road with the fuzz data split into the screen's fields, in
 // focus order: L1, L2, L3, outside diameter, wall, material, medium, ambient.
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "core/roads/ZBendRoad.h"
 #include "support/Check.h"
 #include "support/Fields.h"

@@ -22,44 +22,86 @@ namespace {
 // The worked examples: 108 × 4, Q235-A, 100 °C against 20 °C.
 Calculation lBend()
 {
-    const LBendInput input{"100", "20", "4", "6", "108", "4", "Q235-A"};
+    const LBendInput input{
+        .medium = "100", .ambient = "20", .l1 = "4", .l2 = "6", .diameter = "108", .wall = "4", .material = "Q235-A"};
     return LBendCalculation{input, calculateLBend(input)};
 }
 
 Calculation zBend()
 {
-    const ZBendInput input{"4", "3", "6", "108", "4", "Q235-A", "100", "20"};
+    const ZBendInput input{.l1 = "4",
+                           .l2 = "3",
+                           .l3 = "6",
+                           .diameter = "108",
+                           .wall = "4",
+                           .material = "Q235-A",
+                           .medium = "100",
+                           .ambient = "20"};
     return ZBendCalculation{input, calculateZBend(input)};
 }
 
 Calculation squareLoop()
 {
-    const SquareLoopInput input{"20", "5", "3", "2", "1", "100", "20", "108", "4", "Q235-A", LoopOption::SpatialCheck};
+    const SquareLoopInput input{.l = "20",
+                                .l1 = "5",
+                                .b = "3",
+                                .h = "2",
+                                .coldSpring = "1",
+                                .medium = "100",
+                                .ambient = "20",
+                                .diameter = "108",
+                                .wall = "4",
+                                .material = "Q235-A",
+                                .option = LoopOption::SpatialCheck};
     const SquareLoopResult result = calculateSquareLoop(input);
     return SquareLoopCalculation{input, result, 100.0, checkCompensation(result.check, 100)};
 }
 
 Calculation loopOf(const char* l, const char* l1, const char* b, const char* h)
 {
-    const SquareLoopInput input{l, l1, b, h, "1", "100", "20", "108", "4", "Q235-A", LoopOption::NotChecked};
+    const SquareLoopInput input{.l = l,
+                                .l1 = l1,
+                                .b = b,
+                                .h = h,
+                                .coldSpring = "1",
+                                .medium = "100",
+                                .ambient = "20",
+                                .diameter = "108",
+                                .wall = "4",
+                                .material = "Q235-A",
+                                .option = LoopOption::NotChecked};
     return SquareLoopCalculation{input, calculateSquareLoop(input), {}, {}};
 }
 
 Calculation lBendOf(const char* l1, const char* l2)
 {
-    const LBendInput input{"100", "20", l1, l2, "108", "4", "Q235-A"};
+    const LBendInput input{
+        .medium = "100", .ambient = "20", .l1 = l1, .l2 = l2, .diameter = "108", .wall = "4", .material = "Q235-A"};
     return LBendCalculation{input, calculateLBend(input)};
 }
 
 Calculation zBendOf(const char* l1, const char* l2, const char* l3)
 {
-    const ZBendInput input{l1, l2, l3, "108", "4", "Q235-A", "100", "20"};
+    const ZBendInput input{.l1 = l1,
+                           .l2 = l2,
+                           .l3 = l3,
+                           .diameter = "108",
+                           .wall = "4",
+                           .material = "Q235-A",
+                           .medium = "100",
+                           .ambient = "20"};
     return ZBendCalculation{input, calculateZBend(input)};
 }
 
 Calculation spatialOf(const char* count, const char* coordinates, const QString& scratch)
 {
-    const SpatialInput input{"200", "20", "100", "Q235-A", count, coordinates, scratch.toStdString()};
+    const SpatialInput input{.medium = "200",
+                             .ambient = "20",
+                             .diameter = "100",
+                             .material = "Q235-A",
+                             .nodeCount = count,
+                             .coordinates = coordinates,
+                             .scratchPath = scratch.toStdString()};
     return SpatialCalculation{input, calculateSpatial(input)};
 }
 
@@ -303,7 +345,17 @@ private slots:
         std::string longRun;
         for (int i = 0; i < 300; ++i)
             longRun += i % 2 ? "0,1.5,0\n" : "2,0,0.5\n";
-        const SquareLoopInput sprung{"20", "5", "3", "2", "0.5", "100", "20", "108", "4", "Q235-A", LoopOption::Chart};
+        const SquareLoopInput sprung{.l = "20",
+                                     .l1 = "5",
+                                     .b = "3",
+                                     .h = "2",
+                                     .coldSpring = "0.5",
+                                     .medium = "100",
+                                     .ambient = "20",
+                                     .diameter = "108",
+                                     .wall = "4",
+                                     .material = "Q235-A",
+                                     .option = LoopOption::Chart};
         const QList<Calculation> calculations{
             lBend(), zBend(), squareLoop(), SquareLoopCalculation{sprung, calculateSquareLoop(sprung), {}, {}},
             spatialOf("300", longRun.c_str(), folder.filePath(QStringLiteral("my.txt")))};
@@ -328,8 +380,17 @@ private slots:
     // why its force differs from the screen's.
     void aColdSprungLoopsSheetExplainsItsReactions()
     {
-        const SquareLoopInput input{
-            "20", "5", "3", "2", "0.5", "100", "20", "108", "4", "Q235-A", LoopOption::NotChecked};
+        const SquareLoopInput input{.l = "20",
+                                    .l1 = "5",
+                                    .b = "3",
+                                    .h = "2",
+                                    .coldSpring = "0.5",
+                                    .medium = "100",
+                                    .ambient = "20",
+                                    .diameter = "108",
+                                    .wall = "4",
+                                    .material = "Q235-A",
+                                    .option = LoopOption::NotChecked};
         const QString text =
             sheetText(makeSheet(SquareLoopCalculation{input, calculateSquareLoop(input), {}, {}}, {}, kHeader));
         for (const char* expected :
@@ -341,7 +402,13 @@ private slots:
 
     void aLegTooShortForItsBendsIsNotChecked()
     {
-        const LBendInput input{"100", "20", "0.1", "6", "108", "4", "Q235-A"};
+        const LBendInput input{.medium = "100",
+                               .ambient = "20",
+                               .l1 = "0.1",
+                               .l2 = "6",
+                               .diameter = "108",
+                               .wall = "4",
+                               .material = "Q235-A"};
         const SheetContent sheet =
             makeSheet(LBendCalculation{input, calculateLBend(input)}, {"", "", "125", "125"}, kHeader);
         QVERIFY(sheet.problem.isEmpty());  // the sheet may be handed on

@@ -5,6 +5,7 @@
 #include "core/analysis/frame/Supports.h"
 #include "core/roads/CoordinateText.h"
 #include "core/roads/Failure.h"
+#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "core/analysis/frame/NodeSupport.h"
 #include "core/analysis/frame/RouteInput.h"
 #include "core/analysis/frame/RouteShape.h"
-#include "core/roads/PipeCatalogue.h"
+#include "core/roads/MaterialLookup.h"
 
 #include <Eigen/Core>
 

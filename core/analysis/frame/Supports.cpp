@@ -1,8 +1,8 @@
 #include "core/analysis/frame/Supports.h"
 
 #include "core/analysis/frame/RouteMessages.h"
+#include "core/runtime/FieldSplitting.h"
 #include "core/runtime/NumberText.h"
-#include "core/runtime/TextFile.h"
 
 #include <Eigen/Geometry>
 

@@ -1,8 +1,10 @@
 #include "core/roads/anchor/AnchorRoad.h"
 
 #include "core/roads/Failure.h"
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/Messages.h"
 #include "core/roads/ShownFigure.h"
+#include "core/roads/UnitElongation.h"
 #include "core/roads/anchor/AnchorReading.h"
 #include "core/roads/anchor/AnchorUnits.h"
 

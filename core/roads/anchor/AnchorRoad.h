@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/roads/PipeCatalogue.h"
+#include "core/roads/MaterialLookup.h"
 #include "core/roads/anchor/AnchorInput.h"
 #include "core/roads/anchor/AnchorLoad.h"
 #include "core/roads/anchor/PipeWeight.h"

@@ -72,8 +72,12 @@ const std::vector<std::string>& stressKeys()
 
 const std::vector<std::string>& resultKeys()
 {
-    static const std::vector<std::string> keys = {"fx",   "fy", "short_arm", "verdict", "l2max",
-                                                  "note", "r",  "sign",      "remark",  "elongation"};
+    static const std::vector<std::string> keys = {
+        "fx", "fy", "short_arm", "verdict", "l2max", "note", "r", "sign", "remark", "elongation",
+        // the anchor's columns
+        "weight_kgf_per_m", "left_friction_kgf", "left_elastic_kgf", "left_pressure_kgf", "left_total_kgf",
+        "right_friction_kgf", "right_elastic_kgf", "right_pressure_kgf", "right_total_kgf", "net_kgf", "net_kn",
+        "factor", "lateral_kgf"};
     return keys;
 }
 

@@ -1,9 +1,4 @@
-#include "core/runtime/TextFile.h"
-
-#include "core/runtime/ExclusiveFile.h"
-
-#include <filesystem>
-#include <system_error>
+#include "core/runtime/FieldSplitting.h"
 
 namespace natcomp {
 
@@ -23,21 +18,6 @@ std::size_t separatorAt(const std::string& text, std::size_t i)
     if (text.compare(i, kFullWidthCommaSize, kFullWidthComma) == 0)
         return kFullWidthCommaSize;
     return 0;
-}
-
-std::optional<std::string> writeLineAndReadBack(const std::string& path, const std::string& text)
-{
-    // On Linux a path is its bytes: the UTF-8 text as it is.
-    const std::filesystem::path file(path);
-    std::error_code error;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), error);
-    if (error)
-        return std::nullopt;
-    ExclusiveFile locked(path);
-    if (!locked.replaceWith(text + "\r\n"))
-        return std::nullopt;
-    return locked.readAll();
 }
 
 std::vector<std::string> splitFields(const std::string& text)

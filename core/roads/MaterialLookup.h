@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace natcomp {
+
+// The lookup's two answers, when both are numbers: α (10^-6 per °C) and
+// E (10^6 kgf/cm²), and the material they are of, as looked up.
+struct MaterialProperties {
+    double alpha = 0;
+    double modulus = 0;
+    std::string name;
+};
+
+// chaxishu at a temperature for a material; nothing when either answer is
+// a text code or the material is not in the table.
+std::optional<MaterialProperties> lookUpMaterial(const std::string& temperature, const std::string& material);
+
+}  // namespace natcomp
