@@ -100,7 +100,8 @@ void writeCsv(std::string& out, int line, int record, const LBendResult& r, cons
     appendCsvCell(out, computed ? r.fy : std::string());
     appendCsvCell(out, computed ? r.shortArm : std::string());
     appendCsvCell(out, computed ? r.verdict.text : std::string());
-    out += ",,,,,,";
+    // l2max … elongation, then the anchor layout's thirteen columns.
+    out += std::string(6 + 13, ',');
     const bool stressed = a && a->message.empty() && !a->legsTooShort;
     appendCsvCell(out, stressed ? formatFixed(a->maxStress, 2) : std::string());
     appendCsvCell(out, a && a->message.empty() && a->allowable ? formatFixed(*a->allowable, 2) : std::string());
@@ -226,6 +227,9 @@ int main(int argc, char* argv[])
     else
         out += std::string(byteOrderMark ? "\xEF\xBB\xBF" : "") +
                "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
+               "weight_kgf_per_m,left_friction_kgf,left_elastic_kgf,left_pressure_kgf,left_total_kgf,"
+               "right_friction_kgf,right_elastic_kgf,right_pressure_kgf,right_total_kgf,net_kgf,net_kn,factor,"
+               "lateral_kgf,"
                "max_stress_mpa,allowable_mpa,stress_verdict\r\n";
 
     char* text = nullptr;

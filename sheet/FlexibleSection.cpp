@@ -1,5 +1,7 @@
 #include "sheet/FlexibleSection.h"
 
+#include "core/analysis/frame/StressPlaceText.h"
+
 #include "core/analysis/Reactions.h"
 #include "core/analysis/frame/LayoutRoute.h"
 #include "core/analysis/frame/RouteAnalysis.h"
@@ -75,7 +77,7 @@ void writeFlexibleSection(SheetWriter& writer, const PlaneSheetData& data)
          closedStress
              ? QStringLiteral("%1（%2）").arg(fixedText(a.maxStress, 2), qText(a.points[a.largestStress].point.name))
              : kDash,
-         QStringLiteral("%1（%2 %3）").arg(fixedText(flexible.maxStress, 2), where, placeText(worst))});
+         QStringLiteral("%1（%2 %3）").arg(fixedText(flexible.maxStress, 2), where, qText(stressPlaceText(worst)))});
     rows << SheetRow{cell(QStringLiteral("应力校核")),
                      cell(closedStress ? qText(a.verdict.text) : kDash,
                           closedStress ? qColour(a.verdict.colour) : QColor(Qt::black)),

@@ -1,5 +1,7 @@
 #include "sheet/RouteSection.h"
 
+#include "core/analysis/frame/StressPlaceText.h"
+
 #include "core/analysis/Units.h"
 #include "core/runtime/NumberText.h"
 #include "sheet/SheetParts.h"
@@ -151,7 +153,7 @@ void writeStresses(SheetWriter& writer, const std::shared_ptr<const RouteResult>
                          const RouteStressPoint& p = r->points[static_cast<std::size_t>(i)];
                          const bool bold = static_cast<std::size_t>(i) == largest;
                          return SheetRow{
-                             cell(qText(p.name), Qt::black, bold), cell(placeText(p)),
+                             cell(qText(p.name), Qt::black, bold), cell(qText(stressPlaceText(p))),
                              cell(fixedText(p.inPlane, 2)),        cell(fixedText(p.outOfPlane, 2)),
                              cell(fixedText(p.torsion, 2)),        cell(fixedText(p.inPlaneSif, 3)),
                              cell(fixedText(p.outOfPlaneSif, 3)),  cell(fixedText(p.stress, 2), Qt::black, bold)};
@@ -169,7 +171,7 @@ void writeCheck(SheetWriter& writer, const RouteResult& r, const StressInput& ty
         source.isEmpty() ? QStringLiteral("由计算人输入，取值依据未填写") : QStringLiteral("取值依据：") + source;
     QList<SheetRow> rows;
     rows << row({QStringLiteral("最大应力 σE"), fixedText(r.maxStress, 2), QStringLiteral("MPa"),
-                 QStringLiteral("在 %1（%2）").arg(qText(worst.name), placeText(worst))});
+                 QStringLiteral("在 %1（%2）").arg(qText(worst.name), qText(stressPlaceText(worst)))});
     rows << row({QStringLiteral("热循环次数 N"), significantText(p.cycles), QStringLiteral("次"),
                  p.cyclesTyped ? QStringLiteral("按输入") : QStringLiteral("默认 7000")});
     rows << row({QStringLiteral("应力范围减小系数 f"), fixedText(r.factor, 3), QString(), QString()});
@@ -192,27 +194,6 @@ void writeCheck(SheetWriter& writer, const RouteResult& r, const StressInput& ty
 }
 
 }  // namespace
-
-QString placeText(const RouteStressPoint& point)
-{
-    switch (point.place) {
-    case StressPlace::Anchor:
-        return QStringLiteral("管端固定点");
-    case StressPlace::Straight:
-        return QStringLiteral("直管");
-    case StressPlace::Corner:
-        return QStringLiteral("弯头（尖角）");
-    case StressPlace::BendNear:
-        return QStringLiteral("弯管起点");
-    case StressPlace::BendMiddle:
-        return QStringLiteral("弯管中点");
-    case StressPlace::BendFar:
-        return QStringLiteral("弯管终点");
-    case StressPlace::BendPeak:
-        return QStringLiteral("弯管内 %1°").arg(fixedText(point.angle, 1));
-    }
-    return QString();
-}
 
 void writeRouteAnalysis(SheetWriter& writer, const RouteInput& input, std::shared_ptr<const RouteResult> result)
 {

@@ -24,7 +24,4 @@ void writeRouteAnalysis(SheetWriter& writer, const RouteInput& input, std::share
 // stress, marked in the isometric drawing of the route's nodes.
 void markRoute(SpatialPicture& picture, const RouteResult& result);
 
-// Where on the line a point of the stress table lies, in words.
-QString placeText(const RouteStressPoint& point);
-
 }  // namespace natcomp

@@ -5,10 +5,10 @@
 #include "cli/commands/CommandOutput.h"
 #include "core/analysis/Units.h"
 #include "core/analysis/frame/RouteAnalysis.h"
+#include "core/analysis/frame/StressPlaceText.h"
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/runtime/NumberText.h"
-#include "sheet/RouteSection.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,7 +67,7 @@ QString plainText(const RouteResult& r)
                         fixed(node.movement.z, 2), fixed(node.sif, 3), fixed(node.stress, 2));
     const RouteStressPoint& worst = r.points[r.largestStress];
     out += QStringLiteral("最大应力 σE= %1 MPa（在 %2，%3）\n")
-               .arg(fixed(r.maxStress, 2), text(worst.name), placeText(worst));
+               .arg(fixed(r.maxStress, 2), text(worst.name), text(stressPlaceText(worst)));
     out += r.allowable ? QStringLiteral("许用应力范围 σA= %1 MPa\n").arg(fixed(*r.allowable, 2))
                        : QStringLiteral("许用应力范围 σA：未给 --allow-cold 与 --allow-hot\n");
     out += QStringLiteral("应力校核：%1\n").arg(text(r.verdict.text));
