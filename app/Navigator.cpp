@@ -1,5 +1,7 @@
 #include "app/Navigator.h"
 
+#include "core/roads/CalculationQuestions.h"
+
 #include "app/Form1.h"
 #include "app/frmSplash.h"
 #include "screens/AnchorScreen.h"
@@ -152,15 +154,7 @@ Screen screenOf(ElasticLayout layout)
 
 std::vector<ElasticOffer> offersOf(const std::optional<Calculation>& calculation)
 {
-    if (!calculation)
-        return {};
-    if (const auto* c = std::get_if<LBendCalculation>(&*calculation))
-        return elasticOffers(c->input, c->result);
-    if (const auto* c = std::get_if<ZBendCalculation>(&*calculation))
-        return elasticOffers(c->input, c->result);
-    if (const auto* c = std::get_if<SquareLoopCalculation>(&*calculation))
-        return elasticOffers(c->input, c->result);
-    return {};
+    return calculation ? elasticOffersOf(*calculation) : std::vector<ElasticOffer>{};
 }
 
 }  // namespace

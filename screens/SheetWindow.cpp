@@ -1,5 +1,7 @@
 #include "screens/SheetWindow.h"
 
+#include "core/roads/CalculationQuestions.h"
+
 #include "core/analysis/LoopSizing.h"
 #include "core/analysis/StressCheck.h"
 #include "core/roads/PipeCatalogue.h"
@@ -62,26 +64,10 @@ QLineEdit* addField(QGridLayout* grid, int row, int column, const QString& capti
 
 std::optional<SheetWindow::PipeTexts> pipeTexts(const Calculation& calculation)
 {
-    if (const auto* c = std::get_if<LBendCalculation>(&calculation))
-        return SheetWindow::PipeTexts{qText(c->input.material), qText(c->input.medium), qText(c->input.ambient)};
-    if (const auto* c = std::get_if<ZBendCalculation>(&calculation))
-        return SheetWindow::PipeTexts{qText(c->input.material), qText(c->input.medium), qText(c->input.ambient)};
-    if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
-        return SheetWindow::PipeTexts{qText(c->input.material), qText(c->input.medium), qText(c->input.ambient)};
-    if (const auto* c = std::get_if<SpatialCalculation>(&calculation))
-        return SheetWindow::PipeTexts{qText(c->input.material), qText(c->input.medium), qText(c->input.ambient)};
-    return std::nullopt;
-}
-
-double outsideDiameter(const Calculation& calculation)
-{
-    if (const auto* c = std::get_if<LBendCalculation>(&calculation))
-        return c->result.basis.pipe.outsideDiameter;
-    if (const auto* c = std::get_if<ZBendCalculation>(&calculation))
-        return c->result.basis.pipe.outsideDiameter;
-    if (const auto* c = std::get_if<SquareLoopCalculation>(&calculation))
-        return c->result.basis.pipe.outsideDiameter;
-    return 0;
+    const std::optional<PipeInputTexts> pipe = pipeInputsOf(calculation);
+    if (!pipe)
+        return std::nullopt;
+    return SheetWindow::PipeTexts{qText(pipe->material), qText(pipe->medium), qText(pipe->ambient)};
 }
 
 // An editable list of the pipe catalogue's entries, empty at first.
@@ -333,14 +319,14 @@ void SheetWindow::showCalculation(const Calculation& calculation, CalculatorWind
     // A calculation that follows one of the same pipe keeps what was typed
     // for it; another pipe takes what is kept for its material and temperatures.
     const std::optional<PipeTexts> pipe = pipeTexts(calculation);
-    const double diameter = outsideDiameter(calculation);
+    const double diameter = outsideDiameterOf(calculation).value_or(0);
     const bool samePipe = pipe && pipe_.material == pipe->material && pipe_.medium == pipe->medium &&
                           pipe_.ambient == pipe->ambient && diameter_ == diameter;
     pipe_ = pipe.value_or(PipeTexts{});
     diameter_ = diameter;
     fraStress->setVisible(pipe.has_value());
-    fraSizing->setVisible(std::holds_alternative<SquareLoopCalculation>(calculation));
-    fraRoute->setVisible(std::holds_alternative<SpatialCalculation>(calculation));
+    fraSizing->setVisible(layoutOf(calculation) == CalculationLayout::SquareLoop);
+    fraRoute->setVisible(layoutOf(calculation) == CalculationLayout::Spatial);
     if (pipe && !samePipe) {
         showRadiusDefault();
         txtAllowCold->setPlaceholderText(QStringLiteral("环境温度 %1 ℃ 下").arg(pipe->ambient.trimmed()));

@@ -322,7 +322,7 @@ SheetContent anchorSheet(const AnchorCalculation& c, const SheetHeader& header)
     writeInputs(writer, c);
     writeBasis(writer);
     if (const std::optional<MaterialProperties>& m = c.result.pipe.material)
-        writeMaterialSection(writer, c.input.medium, c.input.material, m->alpha, m->modulus, false);
+        writeMaterialSection(writer, c.input.medium, *m, false);
     writeWeight(writer, c.result);
     writer.section(QStringLiteral("各侧管段的力"));
     for (AnchorSide s : {AnchorSide::Left, AnchorSide::Right})

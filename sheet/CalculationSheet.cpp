@@ -1,5 +1,7 @@
 #include "sheet/CalculationSheet.h"
 
+#include "core/roads/CalculationQuestions.h"
+
 #include "core/analysis/LoopSizing.h"
 #include "core/runtime/NumberText.h"
 #include "sheet/AnchorSheet.h"
@@ -163,20 +165,6 @@ SheetContent makeSheet(const Calculation& calculation, const StressInput& stress
     return spatialSheet(std::get<SpatialCalculation>(calculation), header, stress, route);
 }
 
-QString layoutName(const Calculation& calculation)
-{
-    switch (calculation.index()) {
-    case 0:
-        return QStringLiteral("L型补偿");
-    case 1:
-        return QStringLiteral("Z型补偿");
-    case 2:
-        return QStringLiteral("方形补偿器");
-    case 3:
-        return QStringLiteral("空间补偿");
-    default:
-        return QStringLiteral("固定支架推力");
-    }
-}
+QString layoutName(const Calculation& calculation) { return qText(layoutNameOf(calculation)); }
 
 }  // namespace natcomp

@@ -1,7 +1,6 @@
 #include "sheet/MaterialSection.h"
 
 #include "core/analysis/InstalledModulus.h"
-#include "core/modules/xpengzhang.h"
 #include "sheet/SheetParts.h"
 
 #include <algorithm>
@@ -31,22 +30,22 @@ QList<SheetRow> tableRows(const std::vector<MaterialRow>& rows)
 
 }  // namespace
 
-void writeMaterialSection(SheetWriter& writer, const std::string& medium, const std::string& material, double alpha,
-                          double modulus, bool modulusUsed, const std::optional<InstalledModulus>& installed)
+void writeMaterialSection(SheetWriter& writer, const std::string& medium, const MaterialProperties& material,
+                          bool modulusUsed, const std::optional<InstalledModulus>& installed)
 {
     writer.section(QStringLiteral("材料性能"));
-    const std::vector<MaterialRow> rows = chaxishuRows(Value(medium), material);
+    const std::vector<MaterialRow>& rows = material.rows;
+    const double alpha = material.alpha;
+    const double modulus = material.modulus;
     QString text =
         QStringLiteral("管道材质 %1，介质温度 %2 ℃，%3：线膨胀系数 α = %4 ×10⁻⁶/℃，弹性模量 E = %5 ×10⁶ kgf/cm²。")
-            .arg(qText(material), qText(medium).trimmed(), howTaken(rows), significantText(alpha),
+            .arg(qText(material.name), qText(medium).trimmed(), howTaken(rows), significantText(alpha),
                  significantText(modulus));
     if (!modulusUsed)
         text += QStringLiteral("E 只检验有无数据，不参与本项计算。");
-    std::vector<MaterialRow> installedRows;
     if (installed) {
-        installedRows = chaxishuRows(Value(installed->temperature), material);
         text += QStringLiteral("环境（安装）温度下，%1：Ea = %2 ×10⁶ kgf/cm²")
-                    .arg(howTaken(installedRows), significantText(installed->modulus));
+                    .arg(howTaken(installed->rows), significantText(installed->modulus));
         text += installed->belowTable ? QStringLiteral("（环境温度低于表中最低的 20 ℃，取 20 ℃ 的值）。")
                                       : QStringLiteral("。");
         text += QStringLiteral(
@@ -60,7 +59,7 @@ void writeMaterialSection(SheetWriter& writer, const std::string& medium, const 
                       cell(significantText(alpha), Qt::black, true), cell(significantText(modulus), Qt::black, true)};
     if (installed) {
         std::vector<MaterialRow> more;
-        for (const MaterialRow& r : installedRows) {
+        for (const MaterialRow& r : installed->rows) {
             const bool listed = std::any_of(rows.begin(), rows.end(),
                                             [&r](const MaterialRow& m) { return m.temperature == r.temperature; });
             if (!listed)

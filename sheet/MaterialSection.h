@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/InstalledModulus.h"
+#include "core/roads/MaterialLookup.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ class SheetWriter;
 // and the table rows they were taken or interpolated from; for the stress
 // range also E at the ambient (installed) temperature and its rows, and
 // what each modulus is used for.
-void writeMaterialSection(SheetWriter& writer, const std::string& medium, const std::string& material, double alpha,
-                          double modulus, bool modulusUsed, const std::optional<InstalledModulus>& installed = {});
+void writeMaterialSection(SheetWriter& writer, const std::string& medium, const MaterialProperties& material,
+                          bool modulusUsed, const std::optional<InstalledModulus>& installed = {});
 
 }  // namespace natcomp

@@ -267,8 +267,7 @@ SheetContent planeSheet(const PlaneSheetData& data, const Calculation& calculati
         note += QStringLiteral("G1、G2 为导向点，两端固定点相距 L，补偿器画在跨中。");
     writer.paragraph(note);
 
-    writeMaterialSection(writer, data.medium, data.material, data.basis.pipe.material.alpha,
-                         data.basis.pipe.material.modulus, true,
+    writeMaterialSection(writer, data.medium, data.basis.pipe.material, true,
                          a.installed.modulus > 0 ? std::optional(a.installed) : std::nullopt);
     writeSection(writer, data);
     writeIntermediate(writer, data);

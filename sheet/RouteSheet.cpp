@@ -42,7 +42,8 @@ SheetContent routeSheet(const RouteInput& input, const SheetHeader& header)
         "斜轴测图，按比例绘制（单位 m）：x 向右，y 向右上方（按 0.75 缩短），z 向上；× 为固定点，方框为导向支架，"
         "三角为滑动支架；紫色箭头为管道作用于固定点的力 Fx、Fy、Fz 的方向（数值 kgf），红圈为最大应力处。"));
 
-    writeMaterialSection(writer, input.medium, input.material, result->alpha, result->hotModulus, true,
+    writeMaterialSection(writer, input.medium,
+                         {result->alpha, result->hotModulus, input.material, result->materialRows}, true,
                          result->coldModulus);
     writeRouteAnalysis(writer, input, result);
     writeConclusionSection(writer, conclude({stressOutcome(*result)}));

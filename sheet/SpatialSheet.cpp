@@ -117,7 +117,7 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
             "红圈为最大应力处。");
     writer.paragraph(note);
 
-    writeMaterialSection(writer, in.medium, in.material, r.alpha, r.modulus, false);
+    writeMaterialSection(writer, in.medium, {r.alpha, r.modulus, in.material, r.materialRows}, false);
 
     writer.section(QStringLiteral("计算"));
     writer.table({3, 1.4, 0.8, 2},

@@ -20,7 +20,7 @@ std::optional<InstalledModulus> installedModulus(double tAmbient, const std::str
     chaxishu(coefficient, modulus, t, material);
     if (!isNumeric(modulus))
         return std::nullopt;
-    return InstalledModulus{toDouble(modulus), t, belowTable};
+    return InstalledModulus{toDouble(modulus), t, belowTable, chaxishuRows(Value(t), material)};
 }
 
 }  // namespace natcomp

@@ -11,7 +11,7 @@ std::optional<MaterialProperties> lookUpMaterial(const std::string& temperature,
     chaxishu(alpha, modulus, temperature, material);
     if (!isNumeric(alpha) || !isNumeric(modulus))
         return std::nullopt;
-    return MaterialProperties{toDouble(alpha), toDouble(modulus), material};
+    return MaterialProperties{toDouble(alpha), toDouble(modulus), material, chaxishuRows(Value(temperature), material)};
 }
 
 }  // namespace natcomp

@@ -83,6 +83,7 @@ SpatialResult calculateSpatial(const SpatialInput& in)
     result.legs = *legs;
     result.alpha = opening.material.alpha;
     result.modulus = opening.material.modulus;
+    result.materialRows = opening.material.rows;
     result.nominalDiameter = d;
     result.developedLength = developed;
     result.straightDistance = straight;

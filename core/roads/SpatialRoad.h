@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/xpengzhang.h"
 #include "core/roads/Verdict.h"
 
 #include <optional>
@@ -54,14 +55,15 @@ struct SpatialResult {
     std::optional<Rgb> remarkColour;  // nothing: lblxs keeps the colour it has
 
     // The numbers behind the labels, on success.
-    std::vector<SpatialLeg> legs;  // as read back from the scratch file
-    double alpha = 0;              // α at the medium temperature (10^-6 per °C)
-    double modulus = 0;            // E, tested only (10^6 kgf/cm²)
-    double nominalDiameter = 0;    // D (mm)
-    double developedLength = 0;    // L (m)
-    double straightDistance = 0;   // U (m)
-    double elongation = 0;         // ΔL (cm)
-    double figureValue = 0;        // R, unrounded
+    std::vector<SpatialLeg> legs;           // as read back from the scratch file
+    double alpha = 0;                       // α at the medium temperature (10^-6 per °C)
+    double modulus = 0;                     // E, tested only (10^6 kgf/cm²)
+    std::vector<MaterialRow> materialRows;  // the material table's rows they were taken from
+    double nominalDiameter = 0;             // D (mm)
+    double developedLength = 0;             // L (m)
+    double straightDistance = 0;            // U (m)
+    double elongation = 0;                  // ΔL (cm)
+    double figureValue = 0;                 // R, unrounded
 };
 
 // The spatial compensation check: writes the coordinate text to the scratch

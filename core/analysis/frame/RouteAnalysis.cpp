@@ -48,6 +48,7 @@ RouteResult basisOf(const RouteReading& in, bool flexibleBends, bool shear)
     r.alpha = in.material.alpha;
     r.strain = r.alpha * 1e-6 * (in.tMedium - in.tAmbient);
     r.hotModulus = in.material.modulus;
+    r.materialRows = in.material.rows;
     r.coldModulus = in.cold;
     r.section = tubeSection(in.outsideDiameter, in.wallThickness);
     r.parameters = in.parameters;

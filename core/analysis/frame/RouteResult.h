@@ -95,17 +95,18 @@ struct RouteResult {
     std::string message;
 
     // What it was formed from.
-    double outsideDiameter = 0;    // D (mm)
-    double wallThickness = 0;      // s (mm)
-    double tMedium = 0;            // °C
-    double tAmbient = 0;           // °C
-    double alpha = 0;              // α at t_m (10^-6 per °C)
-    double strain = 0;             // α·(t_m − t_a)
-    double hotModulus = 0;         // E at t_m (10^6 kgf/cm²): the loads on the supports
-    InstalledModulus coldModulus;  // E at t_a: the stress range
-    BeamSection section;           // the true tube
-    StressParameters parameters;   // R, N, [σ]c, [σ]h as used
-    BendFactors bends;             // h, k, ii, io of the bends of radius R
+    double outsideDiameter = 0;             // D (mm)
+    double wallThickness = 0;               // s (mm)
+    double tMedium = 0;                     // °C
+    double tAmbient = 0;                    // °C
+    double alpha = 0;                       // α at t_m (10^-6 per °C)
+    double strain = 0;                      // α·(t_m − t_a)
+    double hotModulus = 0;                  // E at t_m (10^6 kgf/cm²): the loads on the supports
+    std::vector<MaterialRow> materialRows;  // the material table's rows α and E at t_m were taken from
+    InstalledModulus coldModulus;           // E at t_a: the stress range
+    BeamSection section;                    // the true tube
+    StressParameters parameters;            // R, N, [σ]c, [σ]h as used
+    BendFactors bends;                      // h, k, ii, io of the bends of radius R
     bool flexibleBends = false;
     bool shear = false;
     RouteVector vertical;
