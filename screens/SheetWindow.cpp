@@ -377,8 +377,13 @@ RouteSheetTexts SheetWindow::routeTexts() const
 
 SheetHeader SheetWindow::header() const
 {
-    return {txtProject->text(), txtLine->text(),     txtAuthor->text(),  txtDate->text(),
-            txtChecker->text(), txtApprover->text(), txtRevision->text()};
+    return {.project = txtProject->text(),
+            .line = txtLine->text(),
+            .author = txtAuthor->text(),
+            .date = txtDate->text(),
+            .checker = txtChecker->text(),
+            .approver = txtApprover->text(),
+            .revision = txtRevision->text()};
 }
 
 StressInput SheetWindow::stressInput() const

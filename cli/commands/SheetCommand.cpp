@@ -31,8 +31,13 @@ std::unique_ptr<QCoreApplication> sheetApplication(int& argc, char* argv[])
 SheetHeader headerOf(const CommandOptions& options)
 {
     const auto text = [&options](const char* name) { return options.value(QLatin1String(name)); };
-    SheetHeader header{text("project"), text("line"),     text("designer"), text("date"),
-                       text("checker"), text("approver"), text("revision")};
+    SheetHeader header{.project = text("project"),
+                       .line = text("line"),
+                       .author = text("designer"),
+                       .date = text("date"),
+                       .checker = text("checker"),
+                       .approver = text("approver"),
+                       .revision = text("revision")};
     if (!options.isSet(QStringLiteral("date")))
         header.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     return header;

@@ -11,10 +11,10 @@ namespace natcomp {
 // included) takes the default: R = 1.5 × D, N = 7000, an allowable not
 // typed leaves the stress unchecked.
 struct StressInput {
-    std::string bendRadius;  // R (mm)
-    std::string cycles;      // N, full thermal cycles
-    std::string allowCold;   // [σ]c (MPa), at the ambient temperature
-    std::string allowHot;    // [σ]h (MPa), at the medium temperature
+    std::string bendRadius{};  // R (mm)
+    std::string cycles{};      // N, full thermal cycles
+    std::string allowCold{};   // [σ]c (MPa), at the ambient temperature
+    std::string allowHot{};    // [σ]h (MPa), at the medium temperature
     // The table or standard the allowables come from, as typed; printed
     // beside them and used in nothing.
     std::string allowSource{};

@@ -51,7 +51,17 @@ AnchorSideInput pressureEnd(AnchorSideInput side)
 
 AnchorInput dn200(AnchorSideInput left, AnchorSideInput right = {})
 {
-    AnchorInput in{"219", "6", "20", "130", "20", "1.6", "水", "0", "0.7", std::move(left), std::move(right)};
+    AnchorInput in{.diameter = "219",
+                   .wall = "6",
+                   .material = "20",
+                   .medium = "130",
+                   .ambient = "20",
+                   .pressure = "1.6",
+                   .fluid = "水",
+                   .insulation = "0",
+                   .factor = "0.7",
+                   .left = std::move(left),
+                   .right = std::move(right)};
     return in;
 }
 

@@ -111,15 +111,35 @@ Calculation spatialOf(const char* count, const char* coordinates, const QString&
 // 20 kgf/mm whose movement is the run's elongation, continuous.
 Calculation anchorOf(bool rightRun)
 {
-    AnchorInput input{"219", "6", "20", "130", "20", "1.6", "水", "0", "0.7", {}, {}};
-    input.left = {true, "50", "滑动支架(钢对钢)", Compensation::Elastic, "118.15", "8.21", "", "", "", true};
+    AnchorInput input{.diameter = "219",
+                      .wall = "6",
+                      .material = "20",
+                      .medium = "130",
+                      .ambient = "20",
+                      .pressure = "1.6",
+                      .fluid = "水",
+                      .insulation = "0",
+                      .factor = "0.7"};
+    input.left = {.present = true,
+                  .length = "50",
+                  .support = "滑动支架(钢对钢)",
+                  .compensation = Compensation::Elastic,
+                  .elastic = "118.15",
+                  .lateral = "8.21",
+                  .pressureEnd = true};
     if (rightRun)
-        input.right = {true, "30", "滑动支架(钢对钢)", Compensation::Axial, "", "", "20", "", "", false};
+        input.right = {.present = true,
+                       .length = "30",
+                       .support = "滑动支架(钢对钢)",
+                       .compensation = Compensation::Axial,
+                       .stiffness = "20"};
     return AnchorCalculation{input, calculateAnchorLoad(input), std::nullopt, std::nullopt};
 }
 
-const SheetHeader kHeader{QStringLiteral("热力管网改造"), QStringLiteral("HW-101"), QStringLiteral("张工"),
-                          QStringLiteral("2026-03-01")};
+const SheetHeader kHeader{.project = QStringLiteral("热力管网改造"),
+                          .line = QStringLiteral("HW-101"),
+                          .author = QStringLiteral("张工"),
+                          .date = QStringLiteral("2026-03-01")};
 
 // The text of a PDF as pdftotext extracts it, blanks and line breaks removed.
 QString pdfText(const QString& path)
@@ -284,8 +304,9 @@ private slots:
             spatialOf("60", longRun.c_str(), scratch),
             spatialOf("7", "5,0,0\n0,3,0\n0,0,2\n2,0,0\n2,0,0\n0,-3,0\n6,0,0", scratch),
         };
-        const RouteSheetTexts route{"108", "4", true, {"E", "C", ""}};
-        const SheetContent sheet = makeSheet(calculations[layout], {"", "", "125", "125"}, kHeader, {},
+        const RouteSheetTexts route{
+            .diameter = "108", .wall = "4", .flexibleBends = true, .supports = {.guides = "E", .rests = "C"}};
+        const SheetContent sheet = makeSheet(calculations[layout], {.allowCold = "125", .allowHot = "125"}, kHeader, {},
                                              layout == 11 ? route : RouteSheetTexts{});
         if (layout == 11)
             QVERIFY2(sheet.routeMessage.isEmpty(), qPrintable(sheet.routeMessage));
@@ -425,8 +446,8 @@ private slots:
         QTemporaryDir folder;
         const char* legs = "5,0,0\n0,3,0\n0,0,2\n2,0,0\n2,0,0\n0,-3,0\n6,0,0";
         const Calculation calculation = spatialOf("7", legs, folder.filePath(QStringLiteral("my.txt")));
-        const RouteSheetTexts route{"108", "4", false, {"E", "C", ""}};
-        const StressInput stress{"", "", "125", "125"};
+        const RouteSheetTexts route{.diameter = "108", .wall = "4", .supports = {.guides = "E", .rests = "C"}};
+        const StressInput stress{.allowCold = "125", .allowHot = "125"};
         const SheetContent sheet = makeSheet(calculation, stress, kHeader, {}, route);
         QVERIFY2(sheet.routeMessage.isEmpty(), qPrintable(sheet.routeMessage));
         QVERIFY(sheet.problem.isEmpty());

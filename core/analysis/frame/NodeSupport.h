@@ -18,9 +18,9 @@ struct NodeSupport {
 // The nodes named for each kind of support, as typed: names (A, B, …, N27,
 // …; small letters too) separated by commas, blanks or line breaks.
 struct SupportTexts {
-    std::string guides;
-    std::string rests;
-    std::string anchors;
+    std::string guides{};
+    std::string rests{};
+    std::string anchors{};
 };
 
 }  // namespace natcomp

@@ -25,14 +25,14 @@ enum class Compensation {
 // nothing across.
 struct AnchorSideInput {
     bool present = false;
-    std::string length;   // sliding length L (m), anchor to compensation
-    std::string support;  // an entry of the support list, or μ typed
+    std::string length{};   // sliding length L (m), anchor to compensation
+    std::string support{};  // an entry of the support list, or μ typed
     Compensation compensation = Compensation::None;
-    std::string elastic;       // elastic force Fe (kgf) along the run
-    std::string lateral;       // lateral force Fy (kgf) across the run
-    std::string stiffness;     // axial compensator: K (kgf/mm)
-    std::string movement;      // axial compensator: x (mm); empty for the thermal elongation of L
-    std::string area;          // axial compensator with a pressure end: effective area (cm²)
+    std::string elastic{};     // elastic force Fe (kgf) along the run
+    std::string lateral{};     // lateral force Fy (kgf) across the run
+    std::string stiffness{};   // axial compensator: K (kgf/mm)
+    std::string movement{};    // axial compensator: x (mm); empty for the thermal elongation of L
+    std::string area{};        // axial compensator with a pressure end: effective area (cm²)
     bool pressureEnd = false;  // its pressure thrust reaches the anchor unbalanced (see SideLoad)
 };
 
@@ -47,17 +47,17 @@ inline bool operator!=(const AnchorSideInput& a, const AnchorSideInput& b) { ret
 
 // The texts of the anchor calculator's inputs.
 struct AnchorInput {
-    std::string diameter;    // D (mm)
-    std::string wall;        // s (mm)
-    std::string material;    // a material of the lookup
-    std::string medium;      // medium temperature t_m (°C)
-    std::string ambient;     // ambient temperature t_a (°C)
-    std::string pressure;    // design pressure P (MPa); read when a side ends unbalanced
-    std::string fluid;       // an entry of the medium list, or a density typed (kg/m³)
-    std::string insulation;  // insulation weight (kgf/m)
-    std::string factor;      // reduction factor of the smaller of two opposed sides
-    AnchorSideInput left;
-    AnchorSideInput right;
+    std::string diameter{};    // D (mm)
+    std::string wall{};        // s (mm)
+    std::string material{};    // a material of the lookup
+    std::string medium{};      // medium temperature t_m (°C)
+    std::string ambient{};     // ambient temperature t_a (°C)
+    std::string pressure{};    // design pressure P (MPa); read when a side ends unbalanced
+    std::string fluid{};       // an entry of the medium list, or a density typed (kg/m³)
+    std::string insulation{};  // insulation weight (kgf/m)
+    std::string factor{};      // reduction factor of the smaller of two opposed sides
+    AnchorSideInput left{};
+    AnchorSideInput right{};
 };
 
 inline bool operator==(const AnchorInput& a, const AnchorInput& b)
