@@ -20,7 +20,7 @@ StraightLine::StraightLine(QWidget* parent, const QPoint& from, const QPoint& to
 void StraightLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(toColor(colour_), 1));
+    painter.setPen(QPen(qColour(colour_), 1));
     painter.drawLine(from_, to_);
 }
 

@@ -1,5 +1,7 @@
 #include "sheet/SheetOutput.h"
 
+#include "bridge/QtText.h"
+
 #include "core/runtime/OutputFile.h"
 #include "sheet/SheetPages.h"
 
@@ -93,7 +95,7 @@ bool exportPdf(const SheetContent& content, const QString& path, QString* reason
             return true;
     }
     if (reason)
-        *reason = QString::fromStdString(file.reason());
+        *reason = qText(file.reason());
     return false;
 }
 

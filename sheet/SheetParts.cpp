@@ -24,17 +24,10 @@ QString orDash(const QString& text) { return text.trimmed().isEmpty() ? QStringL
 
 QString fixedText(double value, int decimals)
 {
-    return std::isfinite(value) ? QString::fromStdString(formatFixed(value, decimals)) : kDash;
+    return std::isfinite(value) ? qText(formatFixed(value, decimals)) : kDash;
 }
 
-QString significantText(double value)
-{
-    return std::isfinite(value) ? QString::fromStdString(formatSignificant(value, 7)) : kDash;
-}
-
-QString qText(const std::string& text) { return QString::fromStdString(text); }
-
-QColor qColour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QString significantText(double value) { return std::isfinite(value) ? qText(formatSignificant(value, 7)) : kDash; }
 
 SheetCell cell(const QString& text, const QColor& colour, bool bold) { return {text, colour, bold}; }
 

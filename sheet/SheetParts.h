@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/roads/Rgb.h"
+#include "bridge/QtColour.h"
+#include "bridge/QtText.h"
 #include "sheet/SheetContent.h"
 
 #include <QString>
@@ -27,8 +28,6 @@ QString footerText(const SheetHeader& header);
 // Figures as the sheet writes them; a figure that is not finite shows as a dash.
 QString fixedText(double value, int decimals);
 QString significantText(double value);  // 7 significant digits
-QString qText(const std::string& text);
-QColor qColour(const Rgb& rgb);
 
 inline const QString kDash = QStringLiteral("—");
 

@@ -1,5 +1,7 @@
 #include "shell/CalculatorWindow.h"
 
+#include "bridge/QtText.h"
+
 #include "shell/Dialogs.h"
 #include "shell/Fonts.h"
 
@@ -41,7 +43,7 @@ bool CalculatorWindow::reportFailure(const std::string& message)
 {
     if (message.empty())
         return false;
-    showMessage(this, QString::fromStdString(message));
+    showMessage(this, qText(message));
     return true;
 }
 

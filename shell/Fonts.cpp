@@ -92,6 +92,4 @@ QFont xingkai(double pointSize) { return font(faces().kai, pointSize); }
 QFont lishu(double pointSize) { return font(faces().kai, pointSize); }
 QFont caiyun(double pointSize) { return font(faces().kai, pointSize); }
 
-QColor toColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
 }  // namespace natcomp

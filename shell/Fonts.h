@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 
+#include "bridge/QtColour.h"
 #include "core/roads/Verdict.h"
+#include "shell/Palette.h"
 
 namespace natcomp {
 
@@ -29,7 +31,5 @@ QFont caiyun(double pointSize);   // 华文彩云
 // faces for each first face of a multi-face font; a single face that holds
 // every character of its text needs none.)
 QFont forText(const QFont& font, const QString& text);
-
-QColor toColor(const Rgb& rgb);
 
 }  // namespace natcomp

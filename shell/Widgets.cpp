@@ -1,5 +1,7 @@
 #include "shell/Widgets.h"
 
+#include "bridge/QtText.h"
+
 #include "shell/EditableList.h"
 #include "shell/Fonts.h"
 #include "shell/ResultLabel.h"
@@ -63,7 +65,7 @@ QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, co
     list->setAccessibleName(caption);
     list->lineEdit()->setAccessibleName(caption);
     for (const std::string& entry : entries)
-        list->addItem(QString::fromStdString(entry));
+        list->addItem(qText(entry));
     list->setCurrentIndex(-1);
     list->setEditText(initialText);
     return list;
@@ -89,14 +91,14 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& ge
 void setTextColour(QWidget* widget, const Rgb& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toColor(colour));
-    palette.setColor(QPalette::Text, toColor(colour));
+    palette.setColor(QPalette::WindowText, qColour(colour));
+    palette.setColor(QPalette::Text, qColour(colour));
     widget->setPalette(palette);
 }
 
 void showVerdict(QLabel* label, const Verdict& verdict)
 {
-    label->setText(QString::fromStdString(verdict.text));
+    label->setText(qText(verdict.text));
     setTextColour(label, verdict.colour);
 }
 

@@ -1,5 +1,7 @@
 #include "cli/batch/JsonBatchReader.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/batch/StressColumns.h"
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/RowProblems.h"
@@ -99,10 +101,7 @@ std::optional<std::string> numberText(std::string_view written)
 
 // Whether key a comes before key b in the order the keys of an object are
 // checked in (by their UTF-16 code units).
-bool checkedBefore(const std::string& a, const std::string& b)
-{
-    return QString::fromStdString(a) < QString::fromStdString(b);
-}
+bool checkedBefore(const std::string& a, const std::string& b) { return qText(a) < qText(b); }
 
 // The events of the parser made into rows: one per item of the top array.
 class RowHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowHandler> {

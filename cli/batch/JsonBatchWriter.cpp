@@ -1,5 +1,7 @@
 #include "cli/batch/JsonBatchWriter.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/AnalysisJson.h"
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/JsonNumber.h"
@@ -43,9 +45,8 @@ JsonBatchWriter::JsonBatchWriter(const std::vector<std::string>& carried)
     : carried_(carried), carriedOrder_(carried.size())
 {
     std::iota(carriedOrder_.begin(), carriedOrder_.end(), std::size_t{0});
-    std::stable_sort(carriedOrder_.begin(), carriedOrder_.end(), [this](std::size_t a, std::size_t b) {
-        return QString::fromStdString(carried_[a]) < QString::fromStdString(carried_[b]);
-    });
+    std::stable_sort(carriedOrder_.begin(), carriedOrder_.end(),
+                     [this](std::size_t a, std::size_t b) { return qText(carried_[a]) < qText(carried_[b]); });
 }
 
 void JsonBatchWriter::start(std::string& out) { out += '['; }

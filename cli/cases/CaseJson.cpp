@@ -1,5 +1,7 @@
 #include "cli/cases/CaseJson.h"
 
+#include "bridge/QtText.h"
+
 #include <QString>
 
 namespace natcomp {
@@ -7,13 +9,13 @@ namespace natcomp {
 void addOutcome(QJsonObject& object, const CaseResult& result)
 {
     if (!result.computed()) {
-        object.insert(QLatin1String("message"), QString::fromStdString(result.message));
+        object.insert(QLatin1String("message"), qText(result.message));
         return;
     }
     object.insert(QLatin1String("message"), QJsonValue::Null);
     QJsonObject results;
     for (const auto& [key, text] : result.results)
-        results.insert(QLatin1String(key), QString::fromStdString(text));
+        results.insert(QLatin1String(key), qText(text));
     object.insert(QLatin1String("results"), results);
 }
 
@@ -22,7 +24,7 @@ QJsonObject inputsObject(const Case& c)
     QJsonObject inputs;
     for (const LayoutInput& input : c.spec->inputs)
         if (const auto& text = c.texts[indexOf(input.field)])
-            inputs.insert(QLatin1String(fieldName(input.field)), QString::fromStdString(*text));
+            inputs.insert(QLatin1String(fieldName(input.field)), qText(*text));
     return inputs;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/cases/EchoedText.h"
 
+#include "bridge/QtText.h"
+
 #include <cstdio>
 #include <limits>
 
@@ -84,11 +86,11 @@ std::string escaped(std::string_view text, std::size_t limit)
 
 std::string echoed(std::string_view text) { return escaped(text, kEchoedLength); }
 
-QString echoed(const QString& text) { return QString::fromStdString(echoed(text.toStdString())); }
+QString echoed(const QString& text) { return qText(echoed(text.toStdString())); }
 
 QString echoedPath(const QString& path)
 {
-    return QString::fromStdString(escaped(path.toStdString(), std::numeric_limits<std::size_t>::max()));
+    return qText(escaped(path.toStdString(), std::numeric_limits<std::size_t>::max()));
 }
 
 }  // namespace natcomp

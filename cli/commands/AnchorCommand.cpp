@@ -1,5 +1,7 @@
 #include "cli/commands/AnchorCommand.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/AnchorCase.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/RunCase.h"
@@ -56,22 +58,22 @@ int runAnchor(const CommandOptions& options)
     // A contradiction of the options is a usage error, as any other.
     const std::variant<AnchorInput, std::string> input = anchorInputOf(c);
     if (const auto* problem = std::get_if<std::string>(&input))
-        return usageError(QString::fromStdString(*problem));
+        return usageError(qText(*problem));
     const CaseResult result = runCase(c, ScratchPlace{}, KeepCalculation::Yes);
     if (options.json()) {
         QJsonObject object;
         if (result.computed())
             object = resultObject(std::get<AnchorCalculation>(*result.calculation).result);
         else
-            object.insert(QLatin1String("message"), QString::fromStdString(result.message));
+            object.insert(QLatin1String("message"), qText(result.message));
         if (!CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n'))
             return kExitUsage;
     } else if (result.computed()) {
         for (const std::string& line : plainLines(*c.spec, result))
-            if (!CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n')))
+            if (!CommandOutput::out(qText(line) + QLatin1Char('\n')))
                 return kExitUsage;
     } else {
-        CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
+        CommandOutput::error(qText(result.message) + QLatin1Char('\n'));
     }
     return result.computed() ? kExitComputed : kExitMessage;
 }

@@ -1,5 +1,7 @@
 #include "cli/commands/BatchCommand.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/batch/Batch.h"
 #include "cli/batch/BatchReader.h"
 #include "cli/batch/TerminalProgress.h"
@@ -107,8 +109,7 @@ int runBatchCommand(const CommandOptions& options)
     const QString inputPath = options.positional()[1];
     const InputFile inputFile(inputPath);
     if (inputFile.descriptor() < 0)
-        return fileError(
-            QStringLiteral("无法读取 %1：%2").arg(echoedPath(inputPath), QString::fromStdString(inputFile.reason())));
+        return fileError(QStringLiteral("无法读取 %1：%2").arg(echoedPath(inputPath), qText(inputFile.reason())));
 
     // The output file is opened, or refused, before any case is run; never
     // over the input that is still to be read.
@@ -141,9 +142,8 @@ int runBatchCommand(const CommandOptions& options)
     progress.reset();  // ends the progress line before anything else is written
     if (!run.error.empty()) {
         if (input.readFailed())
-            return fileError(
-                QStringLiteral("无法读取 %1：%2").arg(echoedPath(inputPath), QString::fromStdString(run.error)));
-        return fileError(echoedPath(inputPath) + QStringLiteral("：") + QString::fromStdString(run.error));
+            return fileError(QStringLiteral("无法读取 %1：%2").arg(echoedPath(inputPath), qText(run.error)));
+        return fileError(echoedPath(inputPath) + QStringLiteral("：") + qText(run.error));
     }
     if (run.outputFailed)
         return output ? outputFileError(outputPath, output->reason()) : kExitUsage;

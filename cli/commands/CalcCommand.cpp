@@ -1,5 +1,7 @@
 #include "cli/commands/CalcCommand.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/AnalysisJson.h"
 #include "cli/cases/CaseAnalysis.h"
 #include "cli/cases/CaseJson.h"
@@ -37,7 +39,7 @@ std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const
 {
     const LayoutSpec* spec = layoutNamed(layoutName.toStdString());
     if (!spec)
-        return QString::fromStdString(layoutProblemText(RowPlace{}, layoutName.toStdString()));
+        return qText(layoutProblemText(RowPlace{}, layoutName.toStdString()));
     if (spec->layout == Layout::Route)
         return QStringLiteral("calc 不算 route：请用 natcomp route");
     for (Field field : options.fieldsGiven())
@@ -46,7 +48,7 @@ std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const
                 .arg(QString::fromUtf8(spec->name), QString::fromUtf8(fieldName(field)));
     std::variant<Case, CaseProblem> made = makeCase(*spec, options.fieldTexts());
     if (const auto* problem = std::get_if<CaseProblem>(&made))
-        return QString::fromStdString(problemText(RowPlace{}, *problem));
+        return qText(problemText(RowPlace{}, *problem));
     if (const QString stress = stressOptionMisplaced(options, *spec); !stress.isEmpty())
         return stress;
     return std::get<Case>(std::move(made));
@@ -77,10 +79,10 @@ int runCalc(const CommandOptions& options)
         return result.computed() && analysed ? kExitComputed : kExitMessage;
     } else if (result.computed()) {
         for (const std::string& line : plainLines(*c.spec, result))
-            if (!CommandOutput::out(QString::fromStdString(line) + QLatin1Char('\n')))
+            if (!CommandOutput::out(qText(line) + QLatin1Char('\n')))
                 return kExitUsage;
     } else {
-        CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
+        CommandOutput::error(qText(result.message) + QLatin1Char('\n'));
     }
     return result.computed() ? kExitComputed : kExitMessage;
 }

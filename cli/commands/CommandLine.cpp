@@ -1,5 +1,7 @@
 #include "cli/commands/CommandLine.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/Layout.h"
@@ -104,8 +106,7 @@ struct SubcommandRow {
 const SubcommandRow& rowOf(Subcommand subcommand)
 {
     static const SubcommandRow rows[] = {
-        {Subcommand::Calc, [] { return QStringLiteral("calc 后面应为布置：") + QString::fromStdString(layoutNames()); },
-         runCalc},
+        {Subcommand::Calc, [] { return QStringLiteral("calc 后面应为布置：") + qText(layoutNames()); }, runCalc},
         {Subcommand::Batch, [] { return QStringLiteral("batch 后面应为 CSV 或 JSON 文件"); }, runBatchCommand},
         // Run by the sheet's support, where the program has it.
         {Subcommand::Sheet,

@@ -1,5 +1,7 @@
 #include "cli/commands/CommandOutput.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 
@@ -23,8 +25,7 @@ void write(std::FILE* stream, const QByteArray& bytes)
 void reportStandardOutput(int error)
 {
     CommandOutput::error(QStringLiteral("natcomp: 无法写入标准输出：") +
-                         QString::fromStdString(std::error_code(error, std::generic_category()).message()) +
-                         QLatin1Char('\n'));
+                         qText(std::error_code(error, std::generic_category()).message()) + QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ int usageError(const QString& reason)
 int outputFileError(const QString& path, const std::string& reason)
 {
     CommandOutput::error(QStringLiteral("natcomp: 无法写入文件：%1（%2）\n")
-                             .arg(echoedPath(QDir::toNativeSeparators(path)), QString::fromStdString(reason)));
+                             .arg(echoedPath(QDir::toNativeSeparators(path)), qText(reason)));
     return kExitUsage;
 }
 

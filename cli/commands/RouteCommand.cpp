@@ -1,5 +1,7 @@
 #include "cli/commands/RouteCommand.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/RouteCase.h"
 #include "cli/cases/RouteJson.h"
@@ -18,8 +20,7 @@ namespace natcomp {
 namespace {
 
 QString optionText(Field field) { return QStringLiteral("--") + QString::fromUtf8(fieldName(field)); }
-QString fixed(double value, int decimals) { return QString::fromStdString(formatFixed(value, decimals)); }
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString fixed(double value, int decimals) { return qText(formatFixed(value, decimals)); }
 
 QString supportName(const NodeSupport& s)
 {
@@ -39,7 +40,7 @@ QString plainText(const RouteResult& r)
     QString out;
     for (const RouteSupportLoad& load : r.supports) {
         out += QStringLiteral("%1 %2：%3\n")
-                   .arg(supportName(load.support), text(load.name),
+                   .arg(supportName(load.support), qText(load.name),
                         vectorLine(QStringLiteral("F"), load.force, QStringLiteral("kgf")));
         if (load.support.anchor)
             out +=
@@ -55,14 +56,14 @@ QString plainText(const RouteResult& r)
     }
     for (const RouteNodeResult& node : r.nodes)
         out += QStringLiteral("节点 %1：Δx= %2 mm  Δy= %3 mm  Δz= %4 mm  i= %5  σE= %6 MPa\n")
-                   .arg(text(node.name), fixed(node.movement.x, 2), fixed(node.movement.y, 2),
+                   .arg(qText(node.name), fixed(node.movement.x, 2), fixed(node.movement.y, 2),
                         fixed(node.movement.z, 2), fixed(node.sif, 3), fixed(node.stress, 2));
     const RouteStressPoint& worst = r.points[r.largestStress];
     out += QStringLiteral("最大应力 σE= %1 MPa（在 %2，%3）\n")
-               .arg(fixed(r.maxStress, 2), text(worst.name), text(stressPlaceText(worst)));
+               .arg(fixed(r.maxStress, 2), qText(worst.name), qText(stressPlaceText(worst)));
     out += r.allowable ? QStringLiteral("许用应力范围 σA= %1 MPa\n").arg(fixed(*r.allowable, 2))
                        : QStringLiteral("许用应力范围 σA：未给 --allow-cold 与 --allow-hot\n");
-    out += QStringLiteral("应力校核：%1\n").arg(text(r.verdict.text));
+    out += QStringLiteral("应力校核：%1\n").arg(qText(r.verdict.text));
     return out;
 }
 
@@ -84,7 +85,7 @@ std::variant<RouteInput, QString> routeFromOptions(const CommandOptions& options
             return QStringLiteral("%1 必须给 %2").arg(subcommand, optionText(input.field));
     const std::variant<Case, CaseProblem> made = makeCase(spec, options.fieldTexts());
     if (const auto* problem = std::get_if<CaseProblem>(&made))
-        return QString::fromStdString(problemText(RowPlace{}, *problem));
+        return qText(problemText(RowPlace{}, *problem));
     return routeInputOf(
         std::get<Case>(made), options.stressInput(),
         {.supports = {supportNodes(options, "guide"), supportNodes(options, "rest"), supportNodes(options, "anchor")},
@@ -98,7 +99,7 @@ int runRoute(const CommandOptions& options)
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
     const RouteResult result = analyseRouteInput(std::get<RouteInput>(made));
-    const QString message = text(result.message);
+    const QString message = qText(result.message);
     bool written = true;
     if (options.json() && message.isEmpty()) {
         std::string json;

@@ -1,5 +1,7 @@
 #include "cli/commands/SheetCommand.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/CaseAnalysis.h"
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
@@ -56,9 +58,8 @@ int writeRouteSheet(const CommandOptions& options, const QString& path)
     }
     const SheetContent sheet = routeSheet(input, headerOf(options));
     if (!sheet.problem.isEmpty()) {
-        CommandOutput::error(
-            QString::fromStdString(namingUnknownMaterial(sheet.problem.toStdString(), input.material)) +
-            QLatin1Char('\n'));
+        CommandOutput::error(qText(namingUnknownMaterial(sheet.problem.toStdString(), input.material)) +
+                             QLatin1Char('\n'));
         return kExitMessage;
     }
     QString reason;
@@ -97,7 +98,7 @@ int runSheet(const CommandOptions& options)
     const std::optional<Calculation> calculation = result.calculation;
     analyseCase(result, options.stressInput());
     if (!result.computed()) {
-        CommandOutput::error(QString::fromStdString(result.message) + QLatin1Char('\n'));
+        CommandOutput::error(qText(result.message) + QLatin1Char('\n'));
         return kExitMessage;
     }
     const SheetContent sheet = makeSheet(*calculation, options.stressInput(), headerOf(options),

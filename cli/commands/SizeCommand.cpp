@@ -1,5 +1,7 @@
 #include "cli/commands/SizeCommand.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
 #include "cli/cases/Field.h"
@@ -67,12 +69,12 @@ LoopSizingInput sizingInput(const CommandOptions& options)
             .nominalDiameter = text(Field::Dn, "")};
 }
 
-QString general(double value) { return QString::fromStdString(formatGeneral(value)); }
-QString fixed(double value, int decimals) { return QString::fromStdString(formatFixed(value, decimals)); }
+QString general(double value) { return qText(formatGeneral(value)); }
+QString fixed(double value, int decimals) { return qText(formatFixed(value, decimals)); }
 
 QString pointOfLargestStress(const LoopSizing& s)
 {
-    return QString::fromStdString(s.analysis.points[s.analysis.largestStress].point.name);
+    return qText(s.analysis.points[s.analysis.largestStress].point.name);
 }
 
 QString plainText(const LoopSizing& s)
@@ -126,7 +128,7 @@ int runSize(const CommandOptions& options)
         sizing.message = messages::kAllowablesUnpaired;
     else
         sizing = sizeSquareLoop(input);
-    const QString message = QString::fromStdString(namingUnknownMaterial(sizing.message, input.material));
+    const QString message = qText(namingUnknownMaterial(sizing.message, input.material));
     bool written = true;
     if (options.json()) {
         const QJsonObject object =

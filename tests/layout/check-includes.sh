@@ -2,6 +2,7 @@
 # Includes run only downward. The tree is divided into rooms: the floors of
 # the core (runtime ← modules ← roads ← analysis), the folders above it
 # (app → screens → shell → core; app → cli → sheet → core; screens → sheet;
+# every room above the core → bridge → core;
 # inside cli: commands → batch → cases),
 # bench/ on top of everything, and one room per kind of test. A room may
 # include itself and the rooms its row names ("core" stands for every floor
@@ -18,27 +19,28 @@ declare -A allowed=(
   [core/modules]="core/runtime"
   [core/roads]="core/runtime core/modules"
   [core/analysis]="core/runtime core/modules core/roads"
-  [sheet]="core"
-  [cli/cases]="core"
-  [cli/batch]="core cli/cases"
-  [cli/commands]="core sheet cli/batch cli/cases"
-  [shell]="core"
-  [screens]="core shell sheet"
-  [app]="core shell sheet screens cli"
-  [bench]="core sheet cli shell screens app"
+  [bridge]="core"
+  [sheet]="core bridge"
+  [cli/cases]="core bridge"
+  [cli/batch]="core bridge cli/cases"
+  [cli/commands]="core bridge sheet cli/batch cli/cases"
+  [shell]="core bridge"
+  [screens]="core bridge shell sheet"
+  [app]="core bridge shell sheet screens cli"
+  [bench]="core bridge sheet cli shell screens app"
   [tests/core]="core"
   [tests/calculix]="core"
-  [tests/sheet]="core sheet"
+  [tests/sheet]="core bridge sheet"
   [tests/cli]=""
-  [tests/gui]="core sheet shell screens app"
-  [tests/fuzz]="core sheet cli"
+  [tests/gui]="core bridge sheet shell screens app"
+  [tests/fuzz]="core bridge sheet cli"
   [tests/common]=""
 )
 # The rooms that are compiled without Qt.
 qt_free=" core/runtime core/modules core/roads core/analysis tests/core tests/calculix "
 # The first folders of the rooms: an include that begins with one of them
 # names a room.
-roots=" core sheet cli shell screens app bench tests "
+roots=" core bridge sheet cli shell screens app bench tests "
 
 # The room a path lies in (the longest room that holds it), or nothing,
 # in $room_found.
