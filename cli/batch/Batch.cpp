@@ -3,6 +3,7 @@
 #include "cli/batch/BatchReader.h"
 #include "cli/cases/Case.h"
 #include "cli/cases/CaseAnalysis.h"
+#include "cli/cases/RouteCase.h"
 #include "cli/cases/RowProblems.h"
 #include "cli/cases/RunCase.h"
 
@@ -28,9 +29,15 @@ CaseResult runRow(const BatchRow& row, const ScratchPlace& scratch)
     const std::variant<Case, CaseProblem> made = makeCase(*spec, row.texts);
     if (const auto* problem = std::get_if<CaseProblem>(&made))
         return caseMessage(problemText(row.place, *problem));
+    const Layout kind = spec->layout;
+    if (kind == Layout::Route) {
+        std::variant<RouteChoices, std::string> choices = routeChoicesOf(row.route, row.place);
+        if (auto* problem = std::get_if<std::string>(&choices))
+            return caseMessage(std::move(*problem));
+        return runRouteCase(std::get<Case>(made), row.stress, std::get<RouteChoices>(choices));
+    }
     // A plane layout is analysed with the row's stress columns; the others
     // need not keep their calculation.
-    const Layout kind = spec->layout;
     const bool plane = kind == Layout::LBend || kind == Layout::ZBend || kind == Layout::Loop;
     CaseResult result = runCase(std::get<Case>(made), scratch, plane ? KeepCalculation::Yes : KeepCalculation::No);
     analyseCase(result, row.stress);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/batch/InputBytes.h"
+#include "cli/batch/RouteColumns.h"
 #include "cli/cases/Field.h"
 #include "cli/cases/RowProblems.h"
 #include "core/analysis/StressCheck.h"
@@ -21,6 +22,7 @@ struct BatchRow {
     std::optional<std::string> layout;  // the layout's text as given; nothing when the row has none
     FieldTexts texts;
     StressInput stress;                // the stress check's columns
+    RouteTexts route;                  // the route's own columns
     std::vector<std::string> carried;  // the columns natcomp does not know, in the file's order
     std::string problem;               // why the row cannot be run, naming its line; empty when it can
 };

@@ -70,6 +70,9 @@ CsvBatchReader::CsvBatchReader(InputBytes& input, std::string& error)
         } else if (const std::optional<StressColumn> stress = stressColumnNamed(name)) {
             c.kind = Column::Kind::Stress;
             c.stress = *stress;
+        } else if (const std::optional<RouteColumn> route = routeColumnNamed(name)) {
+            c.kind = Column::Kind::Route;
+            c.route = *route;
         } else {
             carriedNames_.push_back(header.fields[i]);
         }
@@ -122,6 +125,9 @@ bool CsvBatchReader::next(BatchRow& row)
             break;
         case Column::Kind::Stress:
             stressText(row.stress, columns_[i].stress) = std::move(record_.fields[i]);
+            break;
+        case Column::Kind::Route:
+            routeText(row.route, columns_[i].route) = std::move(record_.fields[i]);
             break;
         case Column::Kind::Carried:
             row.carried.push_back(std::move(record_.fields[i]));

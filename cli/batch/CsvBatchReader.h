@@ -29,10 +29,11 @@ private:
     bool next(BatchRow& row);
 
     struct Column {
-        enum class Kind { Layout, Input, Stress, Carried };
+        enum class Kind { Layout, Input, Stress, Route, Carried };
         Kind kind = Kind::Carried;
         Field field = Field::Tm;
         StressColumn stress = StressColumn::Radius;
+        RouteColumn route = RouteColumn::Guide;
     };
 
     InputBytes& input_;

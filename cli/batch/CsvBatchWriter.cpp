@@ -101,10 +101,16 @@ void CsvBatchWriter::add(const BatchRow& row, const CaseResult& result, std::str
     // The stress check in MPa as the sheet shows it; an analysis that could
     // not be made names why in the verdict's place.
     const std::optional<PlaneAnalysis>& a = result.analysis;
-    const bool stressed = a && a->message.empty() && !a->legsTooShort;
-    appendField(out, stressed ? formatFixed(a->maxStress, 2) : std::string());
-    appendField(out, a && a->message.empty() && a->allowable ? formatFixed(*a->allowable, 2) : std::string());
-    appendField(out, !a ? std::string_view() : a->message.empty() ? std::string_view(a->verdict.text) : a->message);
+    if (const RouteResult* route = result.route.get()) {
+        appendField(out, formatFixed(route->maxStress, 2));
+        appendField(out, route->allowable ? formatFixed(*route->allowable, 2) : std::string());
+        appendField(out, route->verdict.text);
+    } else {
+        const bool stressed = a && a->message.empty() && !a->legsTooShort;
+        appendField(out, stressed ? formatFixed(a->maxStress, 2) : std::string());
+        appendField(out, a && a->message.empty() && a->allowable ? formatFixed(*a->allowable, 2) : std::string());
+        appendField(out, !a ? std::string_view() : a->message.empty() ? std::string_view(a->verdict.text) : a->message);
+    }
     for (std::size_t i = 0; i < carried_.size(); ++i)
         appendField(out, i < row.carried.size() ? std::string_view(row.carried[i]) : std::string_view());
     out += "\r\n";

@@ -236,12 +236,15 @@ void RowHandler::makeRow()
     // Of the keys that cannot be taken, the first in the order of checking.
     const KeyValue* wrong = nullptr;
     for (KeyValue& value : values_) {
-        const bool known = value.key == "layout" || stressColumnNamed(value.key) || fieldNamed(value.key);
+        const bool known = value.key == "layout" || stressColumnNamed(value.key) || routeColumnNamed(value.key) ||
+                           fieldNamed(value.key);
         if (value.text && known) {
             if (value.key == "layout")
                 continue;
             if (const std::optional<StressColumn> stress = stressColumnNamed(value.key))
                 stressText(row_.stress, *stress) = std::move(*value.text);
+            else if (const std::optional<RouteColumn> route = routeColumnNamed(value.key))
+                routeText(row_.route, *route) = std::move(*value.text);
             else
                 row_.texts[indexOf(*fieldNamed(value.key))] = std::move(*value.text);
         } else if (!wrong || checkedBefore(value.key, wrong->key)) {
@@ -254,6 +257,7 @@ void RowHandler::makeRow()
                                : place.text() + "键 " + echoed(wrong->key) + " 的值应为文本或数字";
     row_.texts = {};
     row_.stress = {};
+    row_.route = {};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/JsonNumber.h"
 #include "cli/cases/JsonText.h"
+#include "cli/cases/RouteJson.h"
 
 #include <QString>
 
@@ -87,6 +88,10 @@ void JsonBatchWriter::add(const BatchRow& row, const CaseResult& result, std::st
     if (result.computed()) {
         out += ",\"results\":";
         appendResults(out, result);
+    }
+    if (result.route) {
+        out += ",\"route\":";
+        appendRouteJson(out, *result.route);
     }
     out += '}';
 }

@@ -2,8 +2,10 @@
 
 #include "cli/cases/Layout.h"
 #include "core/analysis/PlaneAnalysis.h"
+#include "core/analysis/frame/RouteResult.h"
 #include "core/roads/Calculation.h"
 
+#include <memory>
 #include <optional>
 
 #include <string>
@@ -23,6 +25,8 @@ struct CaseResult {
     std::optional<Calculation> calculation;
     // The stress check and the reactions of a plane layout, when asked for.
     std::optional<PlaneAnalysis> analysis;
+    // The route analysis of a case of the layout route.
+    std::shared_ptr<const RouteResult> route = nullptr;
 
     bool computed() const { return message.empty(); }
     // The text of a result; nullptr when the case has none under that key.

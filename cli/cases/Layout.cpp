@@ -94,6 +94,18 @@ const std::vector<LayoutSpec>& layoutSpecs()
           "左侧：Ff= {left_friction_kgf} Fe= {left_elastic_kgf} Fp= {left_pressure_kgf} 合计= {left_total_kgf} kgf",
           "右侧：Ff= {right_friction_kgf} Fe= {right_elastic_kgf} Fp= {right_pressure_kgf} 合计= {right_total_kgf} kgf",
           "净推力= {net_kgf} kgf（{net_kn} kN）", "抵消系数= {factor}（两侧反向）", "横向力= {lateral_kgf} kgf"}},
+        {Layout::Route,
+         "route",
+         "管系应力分析（三维梁模型）",
+         {required(Field::Coords), optional(Field::Nodes), required(Field::Od), required(Field::Wall),
+          required(Field::Tm), initially(Field::Ta, kInitialAmbient), initially(Field::Material, kInitialMaterial)},
+         {"start_fx_kgf", "start_fy_kgf", "start_fz_kgf", "start_mx_kgfm", "start_my_kgfm", "start_mz_kgfm",
+          "end_fx_kgf", "end_fy_kgf", "end_fz_kgf", "end_mx_kgfm", "end_my_kgfm", "end_mz_kgfm", "max_stress_at"},
+         {"始端固定点：Fx= {start_fx_kgf} kgf  Fy= {start_fy_kgf} kgf  Fz= {start_fz_kgf} kgf",
+          "    Mx= {start_mx_kgfm} kgf·m  My= {start_my_kgfm} kgf·m  Mz= {start_mz_kgfm} kgf·m",
+          "末端固定点：Fx= {end_fx_kgf} kgf  Fy= {end_fy_kgf} kgf  Fz= {end_fz_kgf} kgf",
+          "    Mx= {end_mx_kgfm} kgf·m  My= {end_my_kgfm} kgf·m  Mz= {end_mz_kgfm} kgf·m",
+          "最大应力在 {max_stress_at}"}},
     };
     return specs;
 }

@@ -8,8 +8,9 @@
 
 namespace natcomp {
 
-// The layouts a case can be: one per calculator screen, and the loop chart.
-enum class Layout { LBend, ZBend, Loop, Spatial, Chart, Anchor };
+// The layouts a case can be: one per calculator screen, the loop chart, and
+// the route analysis of a line between two anchors.
+enum class Layout { LBend, ZBend, Loop, Spatial, Chart, Anchor, Route };
 
 // One input of a layout. A required input must be given; one left out
 // takes the text its screen starts with, or stays without a text when it has
@@ -36,11 +37,11 @@ struct LayoutSpec {
 
 const std::vector<LayoutSpec>& layoutSpecs();
 
-// The layout of a name ("lbend", "zbend", "loop", "spatial", "chart", "anchor");
+// The layout of a name ("lbend", "zbend", "loop", "spatial", "chart", "anchor", "route");
 // nullptr for any other text.
 const LayoutSpec* layoutNamed(std::string_view name);
 
-// "lbend、zbend、loop、spatial、chart"
+// "lbend、zbend、loop、spatial、chart、anchor、route"
 std::string layoutNames();
 
 // Every layout's result keys, each once, in the order of the layouts: the

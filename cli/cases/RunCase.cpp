@@ -1,6 +1,7 @@
 #include "cli/cases/RunCase.h"
 
 #include "cli/cases/AnchorCase.h"
+#include "cli/cases/RouteCase.h"
 #include "cli/cases/UnknownMaterial.h"
 #include "core/roads/LBendRoad.h"
 #include "core/roads/LoopChartRoad.h"
@@ -207,6 +208,10 @@ CaseResult runScreenRoad(const Case& c, const ScratchPlace& scratch, KeepCalcula
         return runChart(c);
     case Layout::Anchor:
         return runAnchorLoad(c, keep);
+    case Layout::Route:
+        // Without supports between its anchors and without a stress check:
+        // a batch row gives them from its own columns.
+        return runRouteCase(c, StressInput{}, RouteChoices{});
     }
     return caseMessage(messages::kDataWrong);
 }

@@ -38,6 +38,8 @@ std::variant<Case, QString> caseFromOptions(const CommandOptions& options, const
     const LayoutSpec* spec = layoutNamed(layoutName.toStdString());
     if (!spec)
         return QString::fromStdString(layoutProblemText(RowPlace{}, layoutName.toStdString()));
+    if (spec->layout == Layout::Route)
+        return QStringLiteral("calc 不算 route：请用 natcomp route");
     for (Field field : options.fieldsGiven())
         if (!inputOf(*spec, field))
             return QStringLiteral("%1 不用选项 --%2")

@@ -41,7 +41,7 @@ QString description()
     QString text =
         QStringLiteral("自然补偿推力计算。不带参数时打开窗口；带子命令时在命令行上计算，不需要显示器。\n\n子命令：\n");
     for (const LayoutSpec& spec : layoutSpecs())
-        if (spec.layout != Layout::Anchor)  // its own subcommand, below
+        if (spec.layout != Layout::Anchor && spec.layout != Layout::Route)  // their own subcommands, below
             text += layoutSynopsis(spec);
     text += QStringLiteral(
         "  batch 文件    逐行计算 CSV 或 JSON 文件中的算例（文件为 - 时读标准输入）\n"
@@ -84,7 +84,11 @@ QString epilogue()
                "line、record、layout、message、各结果键、max_stress_mpa、allowable_mpa、stress_verdict 和带过来的列，\n"
                "JSON 为 {\"line\",\"record\",\"layout\",\"message\",\"results\"}，lbend、zbend、loop 另有 \"analysis\"；\n"
                "line 是记录开始的行，record 是记录的序号（CSV 的表头为第 1 条，与电子表格的行号相同；\n"
-               "JSON 为第几项）。CSV 结果中会被电子表格当作公式的文本（以 = + - @ 开头）前加 '。\n\n"
+               "JSON 为第几项）。CSV 结果中会被电子表格当作公式的文本（以 = + - @ 开头）前加 '。\n"
+               "layout 为 route 的算例取 coords、nodes、od、wall、tm、ta、material 与应力校核的列，另有 guide、\n"
+               "rest、anchor 列（节点名，以空格或逗号分开）和 flexible-bends、shear 列（1 为是，0 或空为否）；\n"
+               "其结果为两端固定点所受的力与力矩 start_fx_kgf … start_mz_kgfm、end_fx_kgf … end_mz_kgfm\n"
+               "（kgf、kgf·m）和最大应力所在 max_stress_at，JSON 另有与 route --json 相同的 \"route\"。\n\n"
                "结果文件和计算书先写入同一文件夹中的临时文件，写完才替换原文件；写不成时原文件不变。\n"
                "字符设备（如 /dev/null）直接写入；命名管道、套接字、文件夹不能作为输出。\n\n"
                "calc --json 对 lbend、zbend、loop 另给 \"analysis\"：弹性中心 xc、yc；自一端 A（方形补偿器在\n"

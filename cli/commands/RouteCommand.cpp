@@ -1,29 +1,21 @@
 #include "cli/commands/RouteCommand.h"
 
 #include "cli/cases/ExitStatus.h"
-#include "cli/cases/UnknownMaterial.h"
+#include "cli/cases/RouteCase.h"
+#include "cli/cases/RouteJson.h"
+#include "cli/cases/RowProblems.h"
 #include "cli/commands/CommandOutput.h"
 #include "core/analysis/Units.h"
 #include "core/analysis/frame/RouteAnalysis.h"
 #include "core/analysis/frame/StressPlaceText.h"
-#include "core/roads/Messages.h"
-#include "core/roads/PipeCatalogue.h"
 #include "core/runtime/NumberText.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <algorithm>
-#include <array>
 
 namespace natcomp {
 
 namespace {
-
-constexpr std::array kRequiredFields{Field::Coords, Field::Od, Field::Wall, Field::Tm};
-constexpr std::array kRouteFields{Field::Coords, Field::Nodes, Field::Od,      Field::Wall,
-                                  Field::Tm,     Field::Ta,    Field::Material};
 
 QString optionText(Field field) { return QStringLiteral("--") + QString::fromUtf8(fieldName(field)); }
 QString fixed(double value, int decimals) { return QString::fromStdString(formatFixed(value, decimals)); }
@@ -74,39 +66,6 @@ QString plainText(const RouteResult& r)
     return out;
 }
 
-QJsonObject jsonObject(const RouteResult& r)
-{
-    QJsonArray anchors;
-    for (const RouteSupportLoad& load : r.supports) {
-        if (!load.support.anchor)
-            continue;
-        anchors.append(QJsonObject{{QLatin1String("name"), text(load.name)},
-                                   {QLatin1String("case"), QLatin1String("operating")},
-                                   {QLatin1String("fx_kgf"), load.force.x},
-                                   {QLatin1String("fy_kgf"), load.force.y},
-                                   {QLatin1String("fz_kgf"), load.force.z},
-                                   {QLatin1String("mx_kgfm"), load.moment.x},
-                                   {QLatin1String("my_kgfm"), load.moment.y},
-                                   {QLatin1String("mz_kgfm"), load.moment.z}});
-    }
-    QJsonArray nodes;
-    for (const RouteNodeResult& node : r.nodes)
-        nodes.append(QJsonObject{{QLatin1String("name"), text(node.name)},
-                                 {QLatin1String("x"), node.position.x},
-                                 {QLatin1String("y"), node.position.y},
-                                 {QLatin1String("z"), node.position.z},
-                                 {QLatin1String("dx_mm"), node.movement.x},
-                                 {QLatin1String("dy_mm"), node.movement.y},
-                                 {QLatin1String("dz_mm"), node.movement.z},
-                                 {QLatin1String("sif"), node.sif},
-                                 {QLatin1String("stress_mpa"), node.stress}});
-    return QJsonObject{{QLatin1String("anchors"), anchors},
-                       {QLatin1String("nodes"), nodes},
-                       {QLatin1String("max_stress_mpa"), r.maxStress},
-                       {QLatin1String("allowable_mpa"), r.allowable ? QJsonValue(*r.allowable) : QJsonValue()},
-                       {QLatin1String("stress_verdict"), text(r.verdict.text)}};
-}
-
 }  // namespace
 
 std::string supportNodes(const CommandOptions& options, const char* name)
@@ -116,30 +75,21 @@ std::string supportNodes(const CommandOptions& options, const char* name)
 
 std::variant<RouteInput, QString> routeFromOptions(const CommandOptions& options, const QString& subcommand)
 {
+    const LayoutSpec& spec = *layoutNamed("route");
     for (Field field : options.fieldsGiven())
-        if (std::find(kRouteFields.begin(), kRouteFields.end(), field) == kRouteFields.end())
+        if (!inputOf(spec, field))
             return QStringLiteral("%1 不用选项 %2").arg(subcommand, optionText(field));
-    for (Field field : kRequiredFields)
-        if (!options.isSet(QString::fromUtf8(fieldName(field))))
-            return QStringLiteral("%1 必须给 %2").arg(subcommand, optionText(field));
-    const FieldTexts texts = options.fieldTexts();
-    const auto given = [&texts](Field field, const char* initial) {
-        return texts[indexOf(field)].value_or(std::string(initial));
-    };
-    RouteInput in;
-    in.coordinates = given(Field::Coords, "");
-    in.nodeCount = given(Field::Nodes, "");
-    in.diameter = given(Field::Od, "");
-    in.wall = given(Field::Wall, "");
-    in.material = given(Field::Material, kInitialMaterial);
-    in.medium = given(Field::Tm, "");
-    in.ambient = given(Field::Ta, kInitialAmbient);
-    in.stress = options.stressInput();
-    in.supports = {supportNodes(options, "guide"), supportNodes(options, "rest"), supportNodes(options, "anchor")};
-    in.vertical = "z";
-    in.flexibleBends = options.isSet(QStringLiteral("flexible-bends"));
-    in.shear = options.isSet(QStringLiteral("shear"));
-    return in;
+    for (const LayoutInput& input : spec.inputs)
+        if (input.required && !options.isSet(QString::fromUtf8(fieldName(input.field))))
+            return QStringLiteral("%1 必须给 %2").arg(subcommand, optionText(input.field));
+    const std::variant<Case, CaseProblem> made = makeCase(spec, options.fieldTexts());
+    if (const auto* problem = std::get_if<CaseProblem>(&made))
+        return QString::fromStdString(problemText(RowPlace{}, *problem));
+    return routeInputOf(
+        std::get<Case>(made), options.stressInput(),
+        {.supports = {supportNodes(options, "guide"), supportNodes(options, "rest"), supportNodes(options, "anchor")},
+         .flexibleBends = options.isSet(QStringLiteral("flexible-bends")),
+         .shear = options.isSet(QStringLiteral("shear"))});
 }
 
 int runRoute(const CommandOptions& options)
@@ -147,17 +97,15 @@ int runRoute(const CommandOptions& options)
     std::variant<RouteInput, QString> made = routeFromOptions(options, QStringLiteral("route"));
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
-    const RouteInput& input = std::get<RouteInput>(made);
-    RouteResult result;
-    if (isBlankText(input.stress.allowCold) != isBlankText(input.stress.allowHot))
-        result.message = messages::kAllowablesUnpaired;
-    else
-        result = analyseRoute(input);
-    const QString message = text(namingUnknownMaterial(result.message, input.material));
+    const RouteResult result = analyseRouteInput(std::get<RouteInput>(made));
+    const QString message = text(result.message);
     bool written = true;
-    if (options.json()) {
-        const QJsonObject object =
-            message.isEmpty() ? jsonObject(result) : QJsonObject{{QLatin1String("message"), message}};
+    if (options.json() && message.isEmpty()) {
+        std::string json;
+        appendRouteJson(json, result);
+        written = CommandOutput::out(json + '\n');
+    } else if (options.json()) {
+        const QJsonObject object{{QLatin1String("message"), message}};
         written = CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
     } else if (message.isEmpty()) {
         written = CommandOutput::out(plainText(result));

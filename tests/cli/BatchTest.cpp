@@ -90,7 +90,7 @@ const char kMixedCsv[] =
 const QJsonArray kMixedRows = {
     row(2, 2, "lbend", nullptr, kLBendResults),
     row(3, 3, "triangle",
-        "第 3 行（第 3 条记录）：未知布置“triangle”，应为 lbend、zbend、loop、spatial、chart、anchor 之一"),
+        "第 3 行（第 3 条记录）：未知布置“triangle”，应为 lbend、zbend、loop、spatial、chart、anchor、route 之一"),
     row(4, 4, QJsonValue::Null, "第 4 行（第 4 条记录）：引号不成对或位置有误"),
     row(5, 5, "zbend", nullptr, results({{"fx", "46.65"}, {"fy", "21.19"}, {"l2max", "0.83"}, {"verdict", "合格"}})),
     row(7, 7, "lbend", "未有对应温度数据"),
@@ -123,11 +123,12 @@ TEST_F(Batch, CsvResultsAreCsvRowsWithLineNumbers)
         finished.out.toStdString(),
         "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
         "weight_kgf_per_m,left_friction_kgf,left_elastic_kgf,left_pressure_kgf,left_total_kgf,right_friction_kgf,right_elastic_kgf,right_pressure_kgf,right_total_kgf,net_kgf,net_kn,factor,lateral_kgf,"
+        "start_fx_kgf,start_fy_kgf,start_fz_kgf,start_mx_kgfm,start_my_kgfm,start_mz_kgfm,end_fx_kgf,end_fy_kgf,end_fz_kgf,end_mx_kgfm,end_my_kgfm,end_mz_kgfm,max_stress_at,"
         "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
-        "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,32.26,,未校核应力\r\n"
-        "3,3,zbend,,46.65,21.19,,合格,0.83,,,,,,,,,,,,,,,,,,,54.37,,未校核应力\r\n"
-        "4,4,lbend,数据有误,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
-        "5,5,chart,,,,,,,,,,,2.34,,,,,,,,,,,,,,,,\r\n");
+        "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,32.26,,未校核应力\r\n"
+        "3,3,zbend,,46.65,21.19,,合格,0.83,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,54.37,,未校核应力\r\n"
+        "4,4,lbend,数据有误,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
+        "5,5,chart,,,,,,,,,,,2.34,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n");
 }
 
 TEST_F(Batch, JsonWithBadItemsGivesEveryItemBackInOrder)
@@ -205,8 +206,9 @@ TEST_F(Batch, WritesTheOutputFileItNames)
         csvFile.readAll().toStdString(),
         "\xEF\xBB\xBFline,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
         "weight_kgf_per_m,left_friction_kgf,left_elastic_kgf,left_pressure_kgf,left_total_kgf,right_friction_kgf,right_elastic_kgf,right_pressure_kgf,right_total_kgf,net_kgf,net_kn,factor,lateral_kgf,"
+        "start_fx_kgf,start_fy_kgf,start_fz_kgf,start_mx_kgfm,start_my_kgfm,start_mz_kgfm,end_fx_kgf,end_fy_kgf,end_fz_kgf,end_mx_kgfm,end_my_kgfm,end_mz_kgfm,max_stress_at,"
         "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
-        "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,32.26,,未校核应力\r\n");
+        "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,32.26,,未校核应力\r\n");
     QFile jsonFile(json);
     ASSERT_TRUE(jsonFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(withoutAnalysis(QJsonDocument::fromJson(jsonFile.readAll()).array()),
@@ -242,14 +244,15 @@ TEST_F(Batch, StressColumnsCheckEachRow)
         finished.out.toStdString(),
         "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
         "weight_kgf_per_m,left_friction_kgf,left_elastic_kgf,left_pressure_kgf,left_total_kgf,right_friction_kgf,right_elastic_kgf,right_pressure_kgf,right_total_kgf,net_kgf,net_kn,factor,lateral_kgf,"
+        "start_fx_kgf,start_fy_kgf,start_fz_kgf,start_mx_kgfm,start_my_kgfm,start_mz_kgfm,end_fx_kgf,end_fy_kgf,end_fz_kgf,end_mx_kgfm,end_my_kgfm,end_mz_kgfm,max_stress_at,"
         "max_stress_mpa,allowable_mpa,stress_verdict\r\n"
-        "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,32.26,187.50,应力合格\r\n"
-        "3,3,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,32.26,18.00,应力不合格\r\n"
-        "4,4,lbend,许用应力[σ]c必须大于0,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
-        "5,5,lbend,许用应力[σ]c与[σ]h须同时给出,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
-        "6,6,lbend,弯管半径R不能小于管道外径的一半,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
-        "7,7,lbend,,650847.05,-508.66,1.60,不合格,,,,,,,,,,,,,,,,,,,,,187.50,未校核应力：臂长小于弯管所需长度\r\n"
-        "8,8,chart,,,,,,,,,,,2.34,,,,,,,,,,,,,,,,\r\n");
+        "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,32.26,187.50,应力合格\r\n"
+        "3,3,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,32.26,18.00,应力不合格\r\n"
+        "4,4,lbend,许用应力[σ]c必须大于0,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
+        "5,5,lbend,许用应力[σ]c与[σ]h须同时给出,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
+        "6,6,lbend,弯管半径R不能小于管道外径的一半,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
+        "7,7,lbend,,650847.05,-508.66,1.60,不合格,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,187.50,未校核应力：臂长小于弯管所需长度\r\n"
+        "8,8,chart,,,,,,,,,,,2.34,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n");
 
     const QJsonArray rows = runJson({"batch", cases, "--format", "json"}, 1, true);
     const QJsonObject analysis = rows[0]["analysis"].toObject();
@@ -275,9 +278,10 @@ TEST_F(Batch, CarriesAColumnItDoesNotKnow)
         finished.out.toStdString(),
         "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
         "weight_kgf_per_m,left_friction_kgf,left_elastic_kgf,left_pressure_kgf,left_total_kgf,right_friction_kgf,right_elastic_kgf,right_pressure_kgf,right_total_kgf,net_kgf,net_kn,factor,lateral_kgf,"
+        "start_fx_kgf,start_fy_kgf,start_fz_kgf,start_mx_kgfm,start_my_kgfm,start_mz_kgfm,end_fx_kgf,end_fy_kgf,end_fz_kgf,end_mx_kgfm,end_my_kgfm,end_mz_kgfm,max_stress_at,"
         "max_stress_mpa,allowable_mpa,stress_verdict,备注\r\n"
-        "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,32.26,,未校核应力,\"支架 3, 北侧\"\r\n"
-        "3,3,lbend,数据有误,,,,,,,,,,,,,,,,,,,,,,,,,,,'=1+2\r\n");
+        "2,2,lbend,,26.49,-13.12,1.60,合格,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,32.26,,未校核应力,\"支架 3, 北侧\"\r\n"
+        "3,3,lbend,数据有误,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,'=1+2\r\n");
     const QJsonArray rows = runJson({"batch", cases, "--format", "json"}, 1);
     EXPECT_EQ(rows[0]["carried"].toObject(), (QJsonObject{{QStringLiteral("备注"), QStringLiteral("支架 3, 北侧")}}));
     EXPECT_EQ(rows[1]["carried"].toObject(), (QJsonObject{{QStringLiteral("备注"), QStringLiteral("=1+2")}}));
@@ -355,9 +359,9 @@ TEST_F(Batch, EchoedTextsHaveTheirControlCharactersEscapedAndAreCut)
         runJson({"batch", cases, "--format", "json"}, 1),
         (QJsonArray{
             row(2, 2, "\\x1B[2Jgone",
-                "第 2 行（第 2 条记录）：未知布置“\\x1B[2Jgone”，应为 lbend、zbend、loop、spatial、chart、anchor 之一"),
+                "第 2 行（第 2 条记录）：未知布置“\\x1B[2Jgone”，应为 lbend、zbend、loop、spatial、chart、anchor、route 之一"),
             row(3, 3, "\\u009B31m",
-                "第 3 行（第 3 条记录）：未知布置“\\u009B31m”，应为 lbend、zbend、loop、spatial、chart、anchor 之一")}));
+                "第 3 行（第 3 条记录）：未知布置“\\u009B31m”，应为 lbend、zbend、loop、spatial、chart、anchor、route 之一")}));
 
     const QString keys = natcomp.writeFile("keys.json", R"([{"layout": "lbend", "t\u0007m": "100"}])");
     EXPECT_EQ(runJson({"batch", keys}, 1), QJsonArray{row(1, 1, "lbend", "第 1 项：未知的键“t\\x07m”")});

@@ -7,6 +7,7 @@
 #include "support/PdfText.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,65 @@ TEST(Route, SheetsCarryTheRouteAnalysis)
         {"sheet", "route", "--coords", "5,0,0 -2,0,0 0,3,0", "--od", "108", "--wall", "4", "--tm", "200", "-o", route});
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("节点 B")));
+}
+
+// A batch row of the layout route runs the same analysis as natcomp route:
+// its JSON carries route's own object, its CSV the end anchors' loads and
+// the stress check; its own columns are read (a guide at a turn is named),
+// and a switch that is neither 0 nor 1 is refused.
+TEST(Route, BatchRowsOfLayoutRoute)
+{
+    NatcompProcess natcomp;
+    const QString cases = natcomp.writeFile("routes.csv",
+                                            "layout,coords,od,wall,tm,guide,flexible-bends,allow-cold,allow-hot,tag\n"
+                                            "route,\"4,0,0 0,0,3 0,2.5,0 0,2.5,0 5,0,0\",108,4,200,D,1,125,110,3d\n"
+                                            "route,\"4,0,0 0,0,3\",108,4,200,B,,,,guide at a turn\n"
+                                            "route,\"4,0,0 0,0,3\",108,4,200,,yes,,,switch\n");
+    const QStringList alone = {"route",
+                               "--coords",
+                               "4,0,0 0,0,3 0,2.5,0 0,2.5,0 5,0,0",
+                               "--od",
+                               "108",
+                               "--wall",
+                               "4",
+                               "--tm",
+                               "200",
+                               "--guide",
+                               "D",
+                               "--flexible-bends",
+                               "--allow-cold",
+                               "125",
+                               "--allow-hot",
+                               "110"};
+    int status = -1;
+    const QJsonObject expected = runJson(alone, &status);
+    ASSERT_EQ(status, 0);
+
+    const Finished json = natcomp.run({"batch", cases, "--format", "json"});
+    EXPECT_EQ(json.status, 1);  // two rows end in messages
+    const QJsonArray rows = QJsonDocument::fromJson(json.outBytes).array();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0]["route"].toObject(), expected);
+    const QJsonObject results = rows[0]["results"].toObject();
+    const QJsonObject end = expected["anchors"].toArray()[1].toObject();
+    EXPECT_EQ(results["end_fz_kgf"].toString(), QString::number(end["fz_kgf"].toDouble(), 'f', 2));
+    EXPECT_EQ(results["end_my_kgfm"].toString(), QString::number(end["my_kgfm"].toDouble(), 'f', 2));
+    EXPECT_EQ(results["max_stress_at"].toString(), QStringLiteral("E（弯管内 57.5°）"));  // as route says it
+    EXPECT_EQ(rows[1]["message"].toString(), QStringLiteral("导向支架应设在直管上，节点 B 处管道转弯"));
+    EXPECT_EQ(rows[2]["message"].toString(),
+              QStringLiteral("第 4 行（第 4 条记录）：flexible-bends 列应为 0 或 1，不能是“yes”"));
+
+    const Finished csv = natcomp.run({"batch", cases});
+    const QStringList lines = csv.out.split(QStringLiteral("\r\n"));
+    const QStringList header = lines[0].split(QLatin1Char(','));
+    const QStringList first = lines[1].split(QLatin1Char(','));
+    ASSERT_EQ(first.size(), header.size());
+    const auto cell = [&](const char* column) { return first[header.indexOf(QString::fromLatin1(column))]; };
+    EXPECT_EQ(cell("start_fx_kgf"), QString::number(expected["anchors"].toArray().at(0)["fx_kgf"].toDouble(), 'f', 2));
+    EXPECT_EQ(cell("max_stress_mpa"), QString::number(expected["max_stress_mpa"].toDouble(), 'f', 2));
+    EXPECT_EQ(cell("allowable_mpa"), QStringLiteral("183.75"));
+    EXPECT_EQ(cell("stress_verdict"), expected["stress_verdict"].toString());
+    EXPECT_EQ(cell("tag"), QStringLiteral("3d"));
 }
 
 }  // namespace
