@@ -15,18 +15,6 @@
 
 namespace natcomp {
 
-namespace {
-
-QRadioButton* makeOption(QWidget* parent, const QString& caption, const QRect& geometry, const QFont& font)
-{
-    auto* option = new QRadioButton(caption, parent);
-    option->setGeometry(geometry);
-    applyFont(option, forText(font, caption));
-    return option;
-}
-
-}  // namespace
-
 Form1::Form1(Navigator& navigator) : QDialog(nullptr), navigator_(navigator)
 {
     setWindowTitle(QStringLiteral("自然补偿"));
@@ -36,23 +24,22 @@ Form1::Form1(Navigator& navigator) : QDialog(nullptr), navigator_(navigator)
     const QFont text = songti(9);
     setFont(text);
 
-    lbl1 = makeLabel(this, QStringLiteral("补偿或推力计算"), {8, 8, 119, 26}, xingkai(12), kPurple);
+    lbl1 = makeLabel(this, "lbl1", QStringLiteral("补偿或推力计算"), {8, 8, 119, 26}, xingkai(12), kPurple);
 
     // The OK button is made first: it leads the focus order.
-    Frame2 = makeFrame(this, {8, 200, 115, 57});
-    Command1 = makeButton(Frame2, QStringLiteral("确定"), {16, 12, 83, 32}, text);
+    Frame2 = makeFrame(this, "Frame2", {8, 200, 115, 57});
+    Command1 = makeButton(Frame2, "Command1", QStringLiteral("确定"), {16, 12, 83, 32}, text);
     Command1->setDefault(true);
     Command1->setToolTip(QStringLiteral("请仔细核对，错误概不负责！！！！"));
     connect(Command1, &QPushButton::clicked, this, &Form1::confirm);
 
     // The four options form one group: they share their frame.
-    Frame1 = makeFrame(this, {8, 40, 115, 152});
-    Option1 = makeOption(Frame1, QStringLiteral("方形补偿"), {14, 8, 92, 24}, text);
-    Option2 = makeOption(Frame1, QStringLiteral("L型补偿"), {14, 36, 92, 24}, text);
-    Option3 = makeOption(Frame1, QStringLiteral("Z型补偿"), {14, 64, 92, 24}, text);
-    Option6 = makeOption(Frame1, QStringLiteral("空间补偿"), {14, 92, 92, 24}, text);
-    Option7 = makeOption(Frame1, QStringLiteral("固定支架推力"), {14, 120, 99, 24}, text);
-    Option7->setObjectName(QStringLiteral("Option7"));
+    Frame1 = makeFrame(this, "Frame1", {8, 40, 115, 152});
+    Option1 = makeOption(Frame1, "Option1", QStringLiteral("方形补偿"), {14, 8, 92, 24}, text);
+    Option2 = makeOption(Frame1, "Option2", QStringLiteral("L型补偿"), {14, 36, 92, 24}, text);
+    Option3 = makeOption(Frame1, "Option3", QStringLiteral("Z型补偿"), {14, 64, 92, 24}, text);
+    Option6 = makeOption(Frame1, "Option6", QStringLiteral("空间补偿"), {14, 92, 92, 24}, text);
+    Option7 = makeOption(Frame1, "Option7", QStringLiteral("固定支架推力"), {14, 120, 99, 24}, text);
     Option1->setChecked(true);
     // While the user chooses, the chosen calculator is readied out of sight.
     for (QRadioButton* option : {Option1, Option2, Option3, Option6, Option7})

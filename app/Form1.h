@@ -19,6 +19,11 @@ class Form1 : public QDialog {
 public:
     explicit Form1(Navigator& navigator);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLabel* lbl1;
     QFrame* Frame1;
     QRadioButton* Option1;
@@ -29,11 +34,6 @@ public:
     QFrame* Frame2;
     QPushButton* Command1;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
     // The option that is selected, with the screen it opens.
     Screen chosen() const;
     void confirm();

@@ -47,28 +47,30 @@ frmSplash::frmSplash(Navigator& navigator)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Frame1 = makeFrame(this, rect());
+    Frame1 = makeFrame(this, "Frame1", rect());
     Frame1->installEventFilter(this);
 
-    Timer1 = new QTimer(Frame1);
+    Timer1 = named(new QTimer(Frame1), "Timer1");
     Timer1->setInterval(kShowTimeMs);
     Timer1->setSingleShot(true);
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::dismiss);
 
-    lblProductName = makeLabel(Frame1, QStringLiteral("自然补偿推力计算"), {18, 12, 250, 36}, bold(caiyun(18)));
-    lblCompanyProduct = makeLabel(Frame1, QStringLiteral("natcomp"), {20, 54, 180, 30}, bold(lishu(15.75)));
+    lblProductName =
+        makeLabel(Frame1, "lblProductName", QStringLiteral("自然补偿推力计算"), {18, 12, 250, 36}, bold(caiyun(18)));
+    lblCompanyProduct =
+        makeLabel(Frame1, "lblCompanyProduct", QStringLiteral("natcomp"), {20, 54, 180, 30}, bold(lishu(15.75)));
     // The second "welcome" lies a little offset over the first one.
-    Label5 = makeLabel(Frame1, QStringLiteral("welcome"), {330, 8, 170, 44}, xingkai(21.75));
-    Label4 =
-        makeLabel(Frame1, QStringLiteral("welcome"), {335, 13, 170, 44}, italic(bold(xingkai(21.75))), kLightOrange);
-    Label1 = makeLabel(Frame1, QStringLiteral("有问题及建议请与我联系我！！"), {300, 62, 215, 22}, italic(kaiti(10.5)),
-                       kBlue);
-    Label2 = makeLabel(Frame1, QStringLiteral("natcomp 开发组  2026年12月"), {20, 94, 260, 26}, xingkai(12));
-    Label3 = makeLabel(Frame1, QStringLiteral("问题与建议：见项目主页"), {300, 92, 215, 22}, songti(9));
-    lblWarning =
-        makeLabel(Frame1, QStringLiteral("郑重警告：使用前请仔细校核，由于使用本程序引起不预料后果，概不负责！！"),
-                  {14, 132, 503, 24}, kaiti(10.5), kRed);
+    Label5 = makeLabel(Frame1, "Label5", QStringLiteral("welcome"), {330, 8, 170, 44}, xingkai(21.75));
+    Label4 = makeLabel(Frame1, "Label4", QStringLiteral("welcome"), {335, 13, 170, 44}, italic(bold(xingkai(21.75))),
+                       kLightOrange);
+    Label1 = makeLabel(Frame1, "Label1", QStringLiteral("有问题及建议请与我联系我！！"), {300, 62, 215, 22},
+                       italic(kaiti(10.5)), kBlue);
+    Label2 = makeLabel(Frame1, "Label2", QStringLiteral("natcomp 开发组  2026年12月"), {20, 94, 260, 26}, xingkai(12));
+    Label3 = makeLabel(Frame1, "Label3", QStringLiteral("问题与建议：见项目主页"), {300, 92, 215, 22}, songti(9));
+    lblWarning = makeLabel(Frame1, "lblWarning",
+                           QStringLiteral("郑重警告：使用前请仔细校核，由于使用本程序引起不预料后果，概不负责！！"),
+                           {14, 132, 503, 24}, kaiti(10.5), kRed);
 }
 
 void frmSplash::showEvent(QShowEvent* event)

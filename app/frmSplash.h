@@ -18,6 +18,13 @@ class frmSplash : public QWidget {
 public:
     explicit frmSplash(Navigator& navigator);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QFrame* Frame1;
     QTimer* Timer1;
     QLabel* lblProductName;
@@ -29,13 +36,6 @@ public:
     QLabel* Label3;
     QLabel* lblWarning;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // Shows the menu, then closes this window; only the first call counts.
     void dismiss();
     // While the splash waits: readies the next calculator, one per turn of

@@ -61,7 +61,7 @@ void run(qsizetype size, bool oneLine, int keystrokes)
     screen->show();
     if (!QTest::qWaitForWindowExposed(screen))
         qFatal("the screen does not appear");
-    QPlainTextEdit* box = screen->txtxs;
+    auto* box = control<QPlainTextEdit>(screen, "txtxs");
     QGuiApplication::clipboard()->setText(list.text);
     box->setFocus();
 
@@ -79,16 +79,17 @@ void run(qsizetype size, bool oneLine, int keystrokes)
         keys.push_back(key.seconds(box->viewport()));
     }
 
-    screen->txtjw->setText(QStringLiteral("200"));
-    screen->txtjs->setText(QString::number(list.nodes));
+    control<QLineEdit>(screen, "txtjw")->setText(QStringLiteral("200"));
+    control<QLineEdit>(screen, "txtjs")->setText(QString::number(list.nodes));
     Stopwatch calculate;
-    screen->Command1->click();
+    control<QPushButton>(screen, "Command1")->click();
     const Seconds calculated = calculate.seconds(box->viewport());
 
     const Seconds key = median(keys);
     std::printf("%-8s %9lld %8d %7.3f %7.3f %7.3f %7.3f %7.3f %7.3f  %s\n", oneLine ? "one-line" : "lines",
                 static_cast<long long>(list.text.size()), list.nodes, pasted.wall, pasted.processor, key.wall,
-                key.processor, calculated.wall, calculated.processor, qPrintable(screen->lbljg1->text()));
+                key.processor, calculated.wall, calculated.processor,
+                qPrintable(control<QLabel>(screen, "lbljg1")->text()));
     std::fflush(stdout);
     delete screen;
 }

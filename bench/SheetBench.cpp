@@ -58,18 +58,20 @@ void run(int nodes, int keystrokes, const QString& scratch)
     sheet->show();
     if (!QTest::qWaitForWindowExposed(sheet))
         qFatal("the sheet does not appear");
-    const Seconds opened = opening.seconds(sheet->view);
+    auto* view = control<SheetView>(sheet, "view");
+    const Seconds opened = opening.seconds(view);
 
-    sheet->txtProject->setFocus();
+    auto* project = control<QLineEdit>(sheet, "txtProject");
+    project->setFocus();
     std::vector<Seconds> keys;
     for (int i = 0; i < keystrokes; ++i) {
         Stopwatch key;
-        QTest::keyClick(sheet->txtProject, static_cast<char>('a' + i % 26));
-        keys.push_back(key.seconds(sheet->view));
+        QTest::keyClick(project, static_cast<char>('a' + i % 26));
+        keys.push_back(key.seconds(view));
     }
     const Seconds key = median(keys);
-    std::printf("%8d %6d %8.3f %8.3f %8.4f %8.4f\n", nodes, sheet->view->pageCount(), opened.wall, opened.processor,
-                key.wall, key.processor);
+    std::printf("%8d %6d %8.3f %8.3f %8.4f %8.4f\n", nodes, view->pageCount(), opened.wall, opened.processor, key.wall,
+                key.processor);
     std::fflush(stdout);
     delete sheet;
 }

@@ -60,14 +60,15 @@ protected:
 private:
     void choose(Form1* menu)
     {
-        const QList<QRadioButton*> options = {menu->Option1, menu->Option2, menu->Option3, menu->Option6};
-        options.value(option_ - 1, menu->Option1)->setChecked(true);
+        const char* const options[] = {"Option1", "Option2", "Option3", "Option6"};
+        const char* option = option_ >= 1 && option_ <= 4 ? options[option_ - 1] : options[0];
+        menu->findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
         // A person presses the key some time after the menu appears; the
         // program may use that time.
         QTimer::singleShot(kReactionMs, menu, [this, menu] {
             opening_.start();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(menu->Command1, &press);
+            QApplication::sendEvent(menu->findChild<QPushButton*>(QStringLiteral("Command1")), &press);
         });
     }
 

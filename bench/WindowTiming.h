@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -46,5 +47,15 @@ private:
 
 // The application set up as the program sets it up, its files in test mode.
 void prepareBenchApplication();
+
+// A window's control by its name; the benchmark stops when there is none.
+template <class Control>
+Control* control(const QObject* window, const char* name)
+{
+    auto* found = window->findChild<Control*>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no %s named %s", window->metaObject()->className(), Control::staticMetaObject.className(), name);
+    return found;
+}
 
 }  // namespace natcomp

@@ -79,98 +79,92 @@ AnchorScreen::AnchorScreen() : CalculatorWindow(QStringLiteral("固定支架推�
     const QFont text = songti(10.5);
     setFont(text);
 
-    Picture1 = new DiagramView(QStringLiteral(":/diagrams/anchor.svg"), this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = named(new DiagramView(QStringLiteral(":/diagrams/anchor.svg"), this), "Picture1");
     Picture1->setFixedHeight(124);
 
-    fraLine = new QGroupBox(QStringLiteral("管道与工况"), this);
-    fraLine->setObjectName(QStringLiteral("fraLine"));
+    fraLine = named(new QGroupBox(QStringLiteral("管道与工况"), this), "fraLine");
     auto* line = new QGridLayout(fraLine);
     line->setContentsMargins(8, 4, 8, 6);
     line->setVerticalSpacing(3);
-    const auto place = [&](AnchorField field, QWidget* input, const char* objectName, int row, int column) {
-        input->setObjectName(QLatin1String(objectName));
-        line->addWidget(makeLabel(fraLine, caption(field), QRect(), captionFont), row, column * 2);
+    const auto list = [&](const char* name, AnchorField field, const std::vector<std::string>& entries) {
+        return makeList(fraLine, name, entries, initialText(field), QRect(), text, caption(field));
+    };
+    const auto box = [&](const char* name, AnchorField field) {
+        return makeTextBox(fraLine, name, initialText(field), QRect(), text, caption(field));
+    };
+    const auto place = [&](const char* captionName, AnchorField field, QWidget* input, int row, int column) {
+        line->addWidget(makeLabel(fraLine, captionName, caption(field), QRect(), captionFont), row, column * 2);
         line->addWidget(input, row, column * 2 + 1);
     };
-    const auto list = [&](AnchorField field, const std::vector<std::string>& entries) {
-        return makeList(fraLine, entries, initialText(field), QRect(), text, caption(field));
-    };
-    const auto box = [&](AnchorField field) {
-        return makeTextBox(fraLine, initialText(field), QRect(), text, caption(field));
-    };
-    cboDiameter = list(AnchorField::Diameter, outsideDiameters());
-    cboWall = list(AnchorField::Wall, wallThicknesses());
-    cboMaterial = list(AnchorField::Material, bendMaterials());
-    txtMedium = box(AnchorField::Medium);
-    txtAmbient = box(AnchorField::Ambient);
-    txtPressure = box(AnchorField::Pressure);
-    cboFluid = list(AnchorField::Fluid, fluidTexts());
+    cboDiameter = list("cboDiameter", AnchorField::Diameter, outsideDiameters());
+    cboWall = list("cboWall", AnchorField::Wall, wallThicknesses());
+    cboMaterial = list("cboMaterial", AnchorField::Material, bendMaterials());
+    txtMedium = box("txtMedium", AnchorField::Medium);
+    txtAmbient = box("txtAmbient", AnchorField::Ambient);
+    txtPressure = box("txtPressure", AnchorField::Pressure);
+    cboFluid = list("cboFluid", AnchorField::Fluid, fluidTexts());
     cboFluid->setToolTip(QStringLiteral("水 1000 kg/m³（充满管内）；蒸汽 0；或输入介质密度"));
-    txtInsulation = box(AnchorField::Insulation);
-    txtFactor = box(AnchorField::Factor);
+    txtInsulation = box("txtInsulation", AnchorField::Insulation);
+    txtFactor = box("txtFactor", AnchorField::Factor);
     txtFactor->setToolTip(QStringLiteral("两侧反向时较小一侧的抵消系数，按设计规范确定"));
-    place(AnchorField::Diameter, cboDiameter, "cboDiameter", 0, 0);
-    place(AnchorField::Wall, cboWall, "cboWall", 1, 0);
-    place(AnchorField::Material, cboMaterial, "cboMaterial", 2, 0);
-    place(AnchorField::Medium, txtMedium, "txtMedium", 0, 1);
-    place(AnchorField::Ambient, txtAmbient, "txtAmbient", 1, 1);
-    place(AnchorField::Pressure, txtPressure, "txtPressure", 2, 1);
-    place(AnchorField::Fluid, cboFluid, "cboFluid", 0, 2);
-    place(AnchorField::Insulation, txtInsulation, "txtInsulation", 1, 2);
-    place(AnchorField::Factor, txtFactor, "txtFactor", 2, 2);
+    place("lblDiameterCaption", AnchorField::Diameter, cboDiameter, 0, 0);
+    place("lblWallCaption", AnchorField::Wall, cboWall, 1, 0);
+    place("lblMaterialCaption", AnchorField::Material, cboMaterial, 2, 0);
+    place("lblMediumCaption", AnchorField::Medium, txtMedium, 0, 1);
+    place("lblAmbientCaption", AnchorField::Ambient, txtAmbient, 1, 1);
+    place("lblPressureCaption", AnchorField::Pressure, txtPressure, 2, 1);
+    place("lblFluidCaption", AnchorField::Fluid, cboFluid, 0, 2);
+    place("lblInsulationCaption", AnchorField::Insulation, txtInsulation, 1, 2);
+    place("lblFactorCaption", AnchorField::Factor, txtFactor, 2, 2);
     for (int column : {1, 3, 5})
         line->setColumnStretch(column, 1);
 
     fraLeft = new AnchorSideBox(AnchorSide::Left, this);
     fraRight = new AnchorSideBox(AnchorSide::Right, this);
 
-    fraResult = new QGroupBox(QStringLiteral("固定支架推力"), this);
-    fraResult->setObjectName(QStringLiteral("fraResult"));
+    fraResult = named(new QGroupBox(QStringLiteral("固定支架推力"), this), "fraResult");
     auto* result = new QGridLayout(fraResult);
     result->setContentsMargins(8, 4, 8, 6);
     result->setVerticalSpacing(2);
-    const auto figure = [&](const QString& initial, const char* objectName, const QString& description) {
-        QLabel* label = makeResultLabel(fraResult, initial, QRect(), text, kMagenta, description);
-        label->setObjectName(QLatin1String(objectName));
+    const auto figure = [&](const char* name, const QString& initial, const QString& description) {
+        QLabel* label = makeResultLabel(fraResult, name, initial, QRect(), text, kMagenta, description);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(100);
         return label;
     };
-    result->addWidget(makeLabel(fraResult, QStringLiteral("净推力（轴向）："), QRect(), captionFont, kBlue), 0, 0);
-    lblNet = figure(QStringLiteral("0.00"), "lblNet", QStringLiteral("净推力(kgf)"));
-    lblNetKn = figure(QStringLiteral("0.000"), "lblNetKn", QStringLiteral("净推力(kN)"));
+    const auto fixed = [&](const char* name, const QString& caption, const QFont& font) {
+        return makeLabel(fraResult, name, caption, QRect(), font, kBlue);
+    };
+    result->addWidget(fixed("lblNetCaption", QStringLiteral("净推力（轴向）："), captionFont), 0, 0);
+    lblNet = figure("lblNet", QStringLiteral("0.00"), QStringLiteral("净推力(kgf)"));
+    lblNetKn = figure("lblNetKn", QStringLiteral("0.000"), QStringLiteral("净推力(kN)"));
     result->addWidget(lblNet, 0, 1);
-    result->addWidget(makeLabel(fraResult, QStringLiteral("kgf"), QRect(), text, kBlue), 0, 2);
+    result->addWidget(fixed("lblNetUnit", QStringLiteral("kgf"), text), 0, 2);
     result->addWidget(lblNetKn, 0, 3);
-    result->addWidget(makeLabel(fraResult, QStringLiteral("kN"), QRect(), text, kBlue), 0, 4);
-    result->addWidget(makeLabel(fraResult, QStringLiteral("横向力："), QRect(), captionFont, kBlue), 1, 0);
-    lblLateral = figure(QStringLiteral("0.00"), "lblLateral", QStringLiteral("横向力(kgf)"));
-    lblLateralKn = figure(QStringLiteral("0.000"), "lblLateralKn", QStringLiteral("横向力(kN)"));
+    result->addWidget(fixed("lblNetKnUnit", QStringLiteral("kN"), text), 0, 4);
+    result->addWidget(fixed("lblLateralCaption", QStringLiteral("横向力："), captionFont), 1, 0);
+    lblLateral = figure("lblLateral", QStringLiteral("0.00"), QStringLiteral("横向力(kgf)"));
+    lblLateralKn = figure("lblLateralKn", QStringLiteral("0.000"), QStringLiteral("横向力(kN)"));
     result->addWidget(lblLateral, 1, 1);
-    result->addWidget(makeLabel(fraResult, QStringLiteral("kgf"), QRect(), text, kBlue), 1, 2);
+    result->addWidget(fixed("lblLateralUnit", QStringLiteral("kgf"), text), 1, 2);
     result->addWidget(lblLateralKn, 1, 3);
-    result->addWidget(makeLabel(fraResult, QStringLiteral("kN"), QRect(), text, kBlue), 1, 4);
-    lblNetSense = makeResultLabel(fraResult, QString(), QRect(), captionFont, kDarkBlue, QStringLiteral("方向"));
-    lblNetSense->setObjectName(QStringLiteral("lblNetSense"));
-    lblFactor = makeResultLabel(fraResult, QString(), QRect(), captionFont, kDarkBlue, QStringLiteral("两侧组合"));
-    lblFactor->setObjectName(QStringLiteral("lblFactor"));
+    result->addWidget(fixed("lblLateralKnUnit", QStringLiteral("kN"), text), 1, 4);
+    lblNetSense =
+        makeResultLabel(fraResult, "lblNetSense", QString(), QRect(), captionFont, kDarkBlue, QStringLiteral("方向"));
+    lblFactor =
+        makeResultLabel(fraResult, "lblFactor", QString(), QRect(), captionFont, kDarkBlue, QStringLiteral("两侧组合"));
     result->addWidget(lblNetSense, 0, 5);
     result->addWidget(lblFactor, 1, 5);
     result->setColumnStretch(5, 1);
 
-    fraButtons = makeFrame(this, QRect());
-    fraButtons->setObjectName(QStringLiteral("fraButtons"));
+    fraButtons = makeFrame(this, "fraButtons", QRect());
     fraButtons->setFixedSize(214, 80);
-    Command1 = makeButton(fraButtons, QStringLiteral("计算"), {12, 8, 88, 34}, songti(9));
-    Command2 = makeButton(fraButtons, QStringLiteral("返回"), {114, 8, 88, 34}, songti(9));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = makeButton(fraButtons, "Command1", QStringLiteral("计算"), {12, 8, 88, 34}, songti(9));
+    Command2 = makeButton(fraButtons, "Command2", QStringLiteral("返回"), {114, 8, 88, 34}, songti(9));
     Command1->setDefault(true);
     setBackButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &AnchorScreen::calculate);
     placeSheetLink(fraButtons, {12, 50, 190, 22});
-    sheetLink()->setObjectName(QStringLiteral("cmdSheet"));
 
     auto* sides = new QHBoxLayout;
     sides->addWidget(fraLeft);
@@ -255,7 +249,7 @@ void AnchorScreen::calculate()
     AnchorCalculation calculation{input, result, std::nullopt, std::nullopt};
     for (AnchorSideBox* side : {fraLeft, fraRight}) {
         const std::optional<ElasticOffer>& offer = side->offer();
-        const bool used = offer && side->isChecked() && side->optElastic->isChecked();
+        const bool used = offer && side->takesElasticForce();
         if (used)
             (side == fraLeft ? calculation.leftOffer : calculation.rightOffer) = offer;
         side->showOfferDifferences(used ? offerDifferences(*offer, input) : std::string());
@@ -267,8 +261,7 @@ void AnchorScreen::showOffers(AnchorSide side, const std::vector<ElasticSource>&
 {
     AnchorSideBox* target = box(side);
     delete offerMenu_;
-    offerMenu_ = new QMenu(this);
-    offerMenu_->setObjectName(QStringLiteral("mnuOffers"));
+    offerMenu_ = named(new QMenu(this), "mnuOffers");
     offerMenu_->setAttribute(Qt::WA_DeleteOnClose);
     for (const ElasticSource& source : sources) {
         const QString name = calculatorName(source.layout);
@@ -285,7 +278,7 @@ void AnchorScreen::showOffers(AnchorSide side, const std::vector<ElasticSource>&
             connect(action, &QAction::triggered, this, [this, layout] { emit calculatorWanted(layout); });
         }
     }
-    offerMenu_->popup(target->cmdTake->mapToGlobal(QPoint(0, target->cmdTake->height())));
+    offerMenu_->popup(target->offersPlace());
 }
 
 }  // namespace natcomp

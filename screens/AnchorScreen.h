@@ -47,6 +47,16 @@ public:
     // The menu last offered, while it is up.
     QMenu* offerMenu() const;
 
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
+signals:
+    // A side's "取自…" was pressed.
+    void offersWanted(natcomp::AnchorSide side);
+    // An entry of the offers asked to open a calculator.
+    void calculatorWanted(natcomp::ElasticLayout layout);
+
+private:
     DiagramView* Picture1;
     QGroupBox* fraLine;
     QComboBox* cboDiameter;
@@ -71,16 +81,6 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
-    bool showsInputsOf(const Calculation& calculation) const override;
-    QRect resultsArea() const override;
-
-signals:
-    // A side's "取自…" was pressed.
-    void offersWanted(natcomp::AnchorSide side);
-    // An entry of the offers asked to open a calculator.
-    void calculatorWanted(natcomp::ElasticLayout layout);
-
-private:
     void calculate();
     AnchorInput input() const;
     AnchorSideBox* box(AnchorSide side) const;

@@ -41,21 +41,22 @@ QString kn(double value) { return QString::fromStdString(kilonewtonText(value));
 AnchorSideBox::AnchorSideBox(AnchorSide side, QWidget* parent)
     : QGroupBox(QString::fromUtf8(sideName(side)) + QStringLiteral("管段"), parent), side_(side)
 {
+    // A control's name carries its side: both sides stand in one window.
     const QString sideWord = side == AnchorSide::Left ? QStringLiteral("Left") : QStringLiteral("Right");
+    const auto name = [&sideWord](const char* kind, const char* what) {
+        return QLatin1String(kind) + sideWord + QLatin1String(what);
+    };
     setObjectName(QStringLiteral("fra") + sideWord);
     setCheckable(true);
     setChecked(true);
     setToolTip(QStringLiteral("勾选：固定支架这一侧有管段；不勾选：端部固定支架，这一侧无管段"));
     const QFont captionFont = kaiti(10.5);
     const QFont text = songti(10.5);
-    const auto name = [&sideWord](QWidget* widget, const char* kind, const char* what) {
-        widget->setObjectName(QLatin1String(kind) + sideWord + QLatin1String(what));
+    const auto label = [&](AnchorField field, const char* what) {
+        return makeLabel(this, name("lbl", what), caption(field), QRect(), captionFont);
     };
-    const auto label = [&](AnchorField field) { return makeLabel(this, caption(field), QRect(), captionFont); };
     const auto box = [&](AnchorField field, const char* what) {
-        QLineEdit* edit = makeTextBox(this, initialText(field), QRect(), text, caption(field));
-        name(edit, "txt", what);
-        return edit;
+        return makeTextBox(this, name("txt", what), initialText(field), QRect(), text, caption(field));
     };
 
     auto* grid = new QGridLayout(this);
@@ -63,13 +64,12 @@ AnchorSideBox::AnchorSideBox(AnchorSide side, QWidget* parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     int row = 0;
-    grid->addWidget(label(AnchorField::Length), row, 0);
+    grid->addWidget(label(AnchorField::Length, "LengthCaption"), row, 0);
     txtLength = box(AnchorField::Length, "Length");
     grid->addWidget(txtLength, row++, 1, 1, 2);
-    grid->addWidget(label(AnchorField::Support), row, 0);
-    cboSupport =
-        makeList(this, supportTexts(), initialText(AnchorField::Support), QRect(), text, caption(AnchorField::Support));
-    name(cboSupport, "cbo", "Support");
+    grid->addWidget(label(AnchorField::Support, "SupportCaption"), row, 0);
+    cboSupport = makeList(this, name("cbo", "Support"), supportTexts(), initialText(AnchorField::Support), QRect(),
+                          text, caption(AnchorField::Support));
     cboSupport->setToolTip(
         QStringLiteral("滑动支架(钢对钢) μ = 0.3；聚四氟乙烯滑板 μ = 0.1；滚动支架 μ = 0.1；或输入 μ"));
     grid->addWidget(cboSupport, row++, 1, 1, 2);
@@ -77,10 +77,8 @@ AnchorSideBox::AnchorSideBox(AnchorSide side, QWidget* parent)
     // The compensation: one group of three options, each with the fields it reads.
     auto* compensation = new QButtonGroup(this);
     const auto option = [&](Compensation c, const char* what) {
-        auto* button = new QRadioButton(QString::fromUtf8(compensationCaption(c)), this);
-        applyFont(button, forText(text, button->text()));
-        button->setAccessibleName(button->text());
-        name(button, "opt", what);
+        QRadioButton* button =
+            makeOption(this, name("opt", what), QString::fromUtf8(compensationCaption(c)), QRect(), text);
         compensation->addButton(button);
         return button;
     };
@@ -94,44 +92,39 @@ AnchorSideBox::AnchorSideBox(AnchorSide side, QWidget* parent)
         options->addWidget(button);
     options->addStretch(1);
     grid->addLayout(options, row++, 0, 1, 3);
-    grid->addWidget(label(AnchorField::Elastic), row, 0);
+    grid->addWidget(label(AnchorField::Elastic, "ElasticCaption"), row, 0);
     txtElastic = box(AnchorField::Elastic, "Elastic");
     grid->addWidget(txtElastic, row, 1);
-    cmdTake = makeButton(this, QStringLiteral("取自…"), QRect(), songti(9));
-    cmdTake->setObjectName(QStringLiteral("cmd") + sideWord + QStringLiteral("Take"));
+    cmdTake = makeButton(this, name("cmd", "Take"), QStringLiteral("取自…"), QRect(), songti(9));
     cmdTake->setAutoDefault(false);
     cmdTake->setToolTip(QStringLiteral("取已打开的L型、Z型或方形补偿计算的最近一次结果作为本侧弹性力"));
     grid->addWidget(cmdTake, row++, 2);
-    grid->addWidget(label(AnchorField::Lateral), row, 0);
+    grid->addWidget(label(AnchorField::Lateral, "LateralCaption"), row, 0);
     txtLateral = box(AnchorField::Lateral, "Lateral");
     grid->addWidget(txtLateral, row++, 1, 1, 2);
-    lblSource = makeLabel(this, QString(), QRect(), songti(9), kDarkBlue);
-    name(lblSource, "lbl", "Source");
+    lblSource = makeLabel(this, name("lbl", "Source"), QString(), QRect(), songti(9), kDarkBlue);
     lblSource->setWordWrap(true);
     lblSource->hide();  // shown while a taken force is held
     grid->addWidget(lblSource, row++, 0, 1, 3);
 
-    grid->addWidget(label(AnchorField::Stiffness), row, 0);
+    grid->addWidget(label(AnchorField::Stiffness, "StiffnessCaption"), row, 0);
     txtStiffness = box(AnchorField::Stiffness, "Stiffness");
     grid->addWidget(txtStiffness, row++, 1, 1, 2);
-    grid->addWidget(label(AnchorField::Movement), row, 0);
+    grid->addWidget(label(AnchorField::Movement, "MovementCaption"), row, 0);
     txtMovement = box(AnchorField::Movement, "Movement");
     txtMovement->setPlaceholderText(QStringLiteral("空：取L的热伸长"));
     grid->addWidget(txtMovement, row++, 1, 1, 2);
-    grid->addWidget(label(AnchorField::Area), row, 0);
+    grid->addWidget(label(AnchorField::Area, "AreaCaption"), row, 0);
     txtArea = box(AnchorField::Area, "Area");
     txtArea->setPlaceholderText(QStringLiteral("不平衡端时必填"));
     grid->addWidget(txtArea, row++, 1, 1, 2);
 
     // How the run ends: a group of its own.
     auto* runEnd = new QButtonGroup(this);
-    optContinuous = new QRadioButton(QString::fromUtf8(runEndCaption(false)), this);
-    optPressureEnd = new QRadioButton(QString::fromUtf8(runEndCaption(true)), this);
-    name(optContinuous, "opt", "Continuous");
-    name(optPressureEnd, "opt", "PressureEnd");
+    optContinuous = makeOption(this, name("opt", "Continuous"), QString::fromUtf8(runEndCaption(false)), QRect(), text);
+    optPressureEnd =
+        makeOption(this, name("opt", "PressureEnd"), QString::fromUtf8(runEndCaption(true)), QRect(), text);
     for (QRadioButton* button : {optContinuous, optPressureEnd}) {
-        applyFont(button, forText(text, button->text()));
-        button->setAccessibleName(button->text());
         runEnd->addButton(button);
         grid->addWidget(button, row++, 0, 1, 3);
     }
@@ -142,18 +135,18 @@ AnchorSideBox::AnchorSideBox(AnchorSide side, QWidget* parent)
     results->setHorizontalSpacing(8);
     results->setVerticalSpacing(1);
     const QFont figures = songti(10.5);
-    results->addWidget(makeLabel(this, QStringLiteral("kgf"), QRect(), figures, kBlue), 1, 0);
-    results->addWidget(makeLabel(this, QStringLiteral("kN"), QRect(), figures, kBlue), 2, 0);
-    const auto resultColumn = [&](int at, const QString& what, const char* objectName, QLabel*& kgf, QLabel*& kn) {
-        QLabel* head = makeLabel(this, what, QRect(), captionFont, kBlue);
+    results->addWidget(makeLabel(this, name("lbl", "KgfUnit"), QStringLiteral("kgf"), QRect(), figures, kBlue), 1, 0);
+    results->addWidget(makeLabel(this, name("lbl", "KnUnit"), QStringLiteral("kN"), QRect(), figures, kBlue), 2, 0);
+    const auto resultColumn = [&](int at, const QString& what, const char* force, QLabel*& kgf, QLabel*& kn) {
+        QLabel* head = makeLabel(this, name("lbl", force) + QLatin1String("Head"), what, QRect(), captionFont, kBlue);
         head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         results->addWidget(head, 0, at);
-        kgf = makeResultLabel(this, QStringLiteral("0.00"), QRect(), figures, kMagenta, what + QStringLiteral("(kgf)"));
-        kn = makeResultLabel(this, QStringLiteral("0.000"), QRect(), figures, kMagenta, what + QStringLiteral("(kN)"));
+        kgf = makeResultLabel(this, name("lbl", force), QStringLiteral("0.00"), QRect(), figures, kMagenta,
+                              what + QStringLiteral("(kgf)"));
+        kn = makeResultLabel(this, name("lbl", force) + QLatin1String("Kn"), QStringLiteral("0.000"), QRect(), figures,
+                             kMagenta, what + QStringLiteral("(kN)"));
         for (QLabel* l : {kgf, kn})
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        name(kgf, "lbl", objectName);
-        name(kn, "lbl", (std::string(objectName) + "Kn").c_str());
         results->addWidget(kgf, 1, at);
         results->addWidget(kn, 2, at);
         results->setColumnStretch(at, 1);
@@ -162,8 +155,8 @@ AnchorSideBox::AnchorSideBox(AnchorSide side, QWidget* parent)
     resultColumn(2, QStringLiteral("补偿力Fe"), "Elastic", lblElastic, lblElasticKn);
     resultColumn(3, QStringLiteral("内压推力Fp"), "Pressure", lblPressure, lblPressureKn);
     resultColumn(4, QStringLiteral("合计"), "Total", lblTotal, lblTotalKn);
-    lblSense = makeResultLabel(this, QString(), QRect(), captionFont, kDarkBlue, QStringLiteral("方向"));
-    name(lblSense, "lbl", "Sense");
+    lblSense =
+        makeResultLabel(this, name("lbl", "Sense"), QString(), QRect(), captionFont, kDarkBlue, QStringLiteral("方向"));
     results->addWidget(lblSense, 3, 0, 1, 5);
     grid->addLayout(results, row, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -198,6 +191,10 @@ AnchorSideInput AnchorSideBox::input() const
     in.pressureEnd = optPressureEnd->isChecked();
     return in;
 }
+
+bool AnchorSideBox::takesElasticForce() const { return isChecked() && optElastic->isChecked(); }
+
+QPoint AnchorSideBox::offersPlace() const { return cmdTake->mapToGlobal(QPoint(0, cmdTake->height())); }
 
 void AnchorSideBox::enableCompensation()
 {

@@ -37,10 +37,19 @@ public:
     const std::optional<ElasticOffer>& offer() const { return offer_; }
     // Notes a taken force's calculation when its pipe differs from the anchor's line.
     void showOfferDifferences(const std::string& differences);
+    // Whether the side has a run whose compensation is an elastic force.
+    bool takesElasticForce() const;
+    // Where a menu of offers drops down: under "取自…", in screen coordinates.
+    QPoint offersPlace() const;
 
     // The side's forces (kgf and kN); dashes for a side without a run.
     void showLoad(const std::optional<SideLoad>& load);
 
+signals:
+    // "取自…" was pressed: the offers of the calculators are wanted.
+    void offersWanted();
+
+private:
     QLineEdit* txtLength;
     QComboBox* cboSupport;
     QRadioButton* optElastic;
@@ -65,11 +74,6 @@ public:
     QLabel* lblTotalKn;
     QLabel* lblSense;
 
-signals:
-    // "取自…" was pressed: the offers of the calculators are wanted.
-    void offersWanted();
-
-private:
     void enableCompensation();
     void forgetOffer();
 

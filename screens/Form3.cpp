@@ -22,44 +22,47 @@ Form3::Form3() : CalculatorWindow(QStringLiteral("L型补偿推力(弹性力)近
     const QFont button = songti(9);
     setFont(text);  // most controls use it
 
-    Picture1 = new DiagramView(QStringLiteral(":/diagrams/lbend.svg"), this);
+    Picture1 = named(new DiagramView(QStringLiteral(":/diagrams/lbend.svg"), this), "Picture1");
     Picture1->setGeometry(8, 6, 474, 272);
 
-    Label1 = makeLabel(this, QStringLiteral("介质温度 ℃"), {12, 288, 110, 26}, caption);
-    txtjw1 = makeTextBox(this, QString(), {124, 286, 110, 28}, text, Label1->text());
-    Label2 = makeLabel(this, QStringLiteral("环境温度 ℃"), {252, 288, 110, 26}, caption);
-    txthw1 = makeTextBox(this, QString::fromLatin1(kInitialAmbient), {364, 286, 110, 28}, text, Label2->text());
+    Label1 = makeLabel(this, "Label1", QStringLiteral("介质温度 ℃"), {12, 288, 110, 26}, caption);
+    txtjw1 = makeTextBox(this, "txtjw1", QString(), {124, 286, 110, 28}, text, Label1->text());
+    Label2 = makeLabel(this, "Label2", QStringLiteral("环境温度 ℃"), {252, 288, 110, 26}, caption);
+    txthw1 =
+        makeTextBox(this, "txthw1", QString::fromLatin1(kInitialAmbient), {364, 286, 110, 28}, text, Label2->text());
 
-    Frame1 = makeFrame(this, {8, 324, 230, 96});
-    Label3 = makeLabel(Frame1, QStringLiteral("L1 (m)"), {12, 14, 72, 26}, text);
-    txtl1 = makeTextBox(Frame1, QString(), {90, 12, 126, 28}, text, Label3->text());
-    Label4 = makeLabel(Frame1, QStringLiteral("L2 (m)"), {12, 56, 72, 26}, text);
-    txtl2 = makeTextBox(Frame1, QString(), {90, 54, 126, 28}, text, Label4->text());
+    Frame1 = makeFrame(this, "Frame1", {8, 324, 230, 96});
+    Label3 = makeLabel(Frame1, "Label3", QStringLiteral("L1 (m)"), {12, 14, 72, 26}, text);
+    txtl1 = makeTextBox(Frame1, "txtl1", QString(), {90, 12, 126, 28}, text, Label3->text());
+    Label4 = makeLabel(Frame1, "Label4", QStringLiteral("L2 (m)"), {12, 56, 72, 26}, text);
+    txtl2 = makeTextBox(Frame1, "txtl2", QString(), {90, 54, 126, 28}, text, Label4->text());
 
-    Frame2 = makeFrame(this, {246, 324, 236, 130});
-    lblwj = makeLabel(Frame2, QStringLiteral("管道外径"), {10, 12, 90, 26}, caption);
-    cbowj1 = makeList(Frame2, outsideDiameters(), QString(), {104, 10, 120, 28}, text, lblwj->text());
-    Label5 = makeLabel(Frame2, QStringLiteral("管道壁厚"), {10, 52, 90, 26}, caption);
-    cbobh1 = makeList(Frame2, wallThicknesses(), QString(), {104, 50, 120, 28}, text, Label5->text());
-    Label6 = makeLabel(Frame2, QStringLiteral("管道材质"), {10, 92, 90, 26}, caption);
-    cbocz1 = makeList(Frame2, bendMaterials(), QString::fromLatin1(kInitialMaterial), {104, 90, 120, 28}, text,
-                      Label6->text());
+    Frame2 = makeFrame(this, "Frame2", {246, 324, 236, 130});
+    lblwj = makeLabel(Frame2, "lblwj", QStringLiteral("管道外径"), {10, 12, 90, 26}, caption);
+    cbowj1 = makeList(Frame2, "cbowj1", outsideDiameters(), QString(), {104, 10, 120, 28}, text, lblwj->text());
+    Label5 = makeLabel(Frame2, "Label5", QStringLiteral("管道壁厚"), {10, 52, 90, 26}, caption);
+    cbobh1 = makeList(Frame2, "cbobh1", wallThicknesses(), QString(), {104, 50, 120, 28}, text, Label5->text());
+    Label6 = makeLabel(Frame2, "Label6", QStringLiteral("管道材质"), {10, 92, 90, 26}, caption);
+    cbocz1 = makeList(Frame2, "cbocz1", bendMaterials(), QString::fromLatin1(kInitialMaterial), {104, 90, 120, 28},
+                      text, Label6->text());
 
-    Frame3 = makeFrame(this, {8, 428, 230, 131});
-    Label7 = makeLabel(Frame3, QStringLiteral("Fx="), {10, 10, 40, 24}, text, kBlue);
-    lbljgx = makeResultLabel(Frame3, QStringLiteral("0.00"), {52, 10, 120, 24}, text, kMagenta, QStringLiteral("Fx"));
-    Label11 = makeLabel(Frame3, QStringLiteral("Kgf"), {176, 10, 44, 24}, text, kBlue);
-    Label8 = makeLabel(Frame3, QStringLiteral("Fy="), {10, 38, 40, 24}, text, kBlue);
-    lbljgy = makeResultLabel(Frame3, QStringLiteral("0.00"), {52, 38, 120, 24}, text, kMagenta, QStringLiteral("Fy"));
-    Label12 = makeLabel(Frame3, QStringLiteral("Kgf"), {176, 38, 44, 24}, text, kBlue);
-    Label9 = makeLabel(Frame3, QStringLiteral("短臂长(m)："), {10, 70, 104, 24}, small, kDarkBlue);
-    lbldb = makeResultLabel(Frame3, QString(), {116, 70, 100, 24}, text, kMagenta, QStringLiteral("短臂长"));
-    lbljg3 = makeResultLabel(Frame3, QString(), {10, 98, 120, 24}, small, kDarkGreen, QStringLiteral("结论"));
+    Frame3 = makeFrame(this, "Frame3", {8, 428, 230, 131});
+    Label7 = makeLabel(Frame3, "Label7", QStringLiteral("Fx="), {10, 10, 40, 24}, text, kBlue);
+    lbljgx = makeResultLabel(Frame3, "lbljgx", QStringLiteral("0.00"), {52, 10, 120, 24}, text, kMagenta,
+                             QStringLiteral("Fx"));
+    Label11 = makeLabel(Frame3, "Label11", QStringLiteral("Kgf"), {176, 10, 44, 24}, text, kBlue);
+    Label8 = makeLabel(Frame3, "Label8", QStringLiteral("Fy="), {10, 38, 40, 24}, text, kBlue);
+    lbljgy = makeResultLabel(Frame3, "lbljgy", QStringLiteral("0.00"), {52, 38, 120, 24}, text, kMagenta,
+                             QStringLiteral("Fy"));
+    Label12 = makeLabel(Frame3, "Label12", QStringLiteral("Kgf"), {176, 38, 44, 24}, text, kBlue);
+    Label9 = makeLabel(Frame3, "Label9", QStringLiteral("短臂长(m)："), {10, 70, 104, 24}, small, kDarkBlue);
+    lbldb = makeResultLabel(Frame3, "lbldb", QString(), {116, 70, 100, 24}, text, kMagenta, QStringLiteral("短臂长"));
+    lbljg3 = makeResultLabel(Frame3, "lbljg3", QString(), {10, 98, 120, 24}, small, kDarkGreen, QStringLiteral("结论"));
     showVerdict(lbljg3, adequate());
 
-    Frame4 = makeFrame(this, {246, 462, 236, 97});
-    Command1 = makeButton(Frame4, QStringLiteral("计算"), {22, 32, 88, 34}, button);
-    Command2 = makeButton(Frame4, QStringLiteral("返回"), {126, 32, 88, 34}, button);
+    Frame4 = makeFrame(this, "Frame4", {246, 462, 236, 97});
+    Command1 = makeButton(Frame4, "Command1", QStringLiteral("计算"), {22, 32, 88, 34}, button);
+    Command2 = makeButton(Frame4, "Command2", QStringLiteral("返回"), {126, 32, 88, 34}, button);
     Command1->setDefault(true);
     setBackButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &Form3::calculate);

@@ -18,6 +18,10 @@ class Form3 : public CalculatorWindow {
 public:
     Form3();
 
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
+private:
     DiagramView* Picture1;
     QLabel* Label1;
     QLineEdit* txtjw1;
@@ -49,10 +53,6 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
-    bool showsInputsOf(const Calculation& calculation) const override;
-    QRect resultsArea() const override;
-
-private:
     void calculate();
     LBendInput input() const;
 };

@@ -19,6 +19,10 @@ class Form4 : public CalculatorWindow {
 public:
     Form4();
 
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
+private:
     DiagramView* Picture1;
     QFrame* Frame1;
     QLabel* Label1;
@@ -54,10 +58,6 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
-    bool showsInputsOf(const Calculation& calculation) const override;
-    QRect resultsArea() const override;
-
-private:
     void calculate();
     ZBendInput input() const;
 };

@@ -44,34 +44,34 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     const QFont button = songti(9);
     setFont(text);  // most controls use it
 
-    Picture1 = new DiagramView(QStringLiteral(":/diagrams/spatial.svg"), this);
+    Picture1 = named(new DiagramView(QStringLiteral(":/diagrams/spatial.svg"), this), "Picture1");
     Picture1->setGeometry(8, 6, 544, 200);
     Picture1->setToolTip(QStringLiteral("注意方向性！！！！"));
 
-    Frame1 = makeFrame(this, {8, 214, 262, 170});
-    Label1 = makeLabel(Frame1, QStringLiteral("介质温度"), {10, 13, 80, 26}, caption);
-    txtjw = makeTextBox(Frame1, QString(), {92, 11, 120, 28}, text, Label1->text());
-    Label2 = makeLabel(Frame1, QStringLiteral("℃"), {218, 13, 30, 26}, caption);
-    Label3 = makeLabel(Frame1, QStringLiteral("环境温度"), {10, 53, 80, 26}, caption);
-    txthw = makeTextBox(Frame1, QString::fromLatin1(kInitialAmbient), {92, 51, 120, 28}, text, Label3->text());
-    Label4 = makeLabel(Frame1, QStringLiteral("℃"), {218, 53, 30, 26}, caption);
-    Label5 = makeLabel(Frame1, QStringLiteral("公称直径"), {10, 93, 80, 26}, caption);
-    cbodn = makeList(Frame1, nominalDiameters(), QString::fromLatin1(kInitialNominalDiameter), {92, 91, 120, 28}, text,
-                     Label5->text());
-    Label10 = makeLabel(Frame1, QStringLiteral("管道材质"), {10, 133, 80, 26}, caption);
-    cbocz = makeList(Frame1, loopMaterials(), QString::fromLatin1(kInitialMaterial), {92, 131, 120, 28}, text,
+    Frame1 = makeFrame(this, "Frame1", {8, 214, 262, 170});
+    Label1 = makeLabel(Frame1, "Label1", QStringLiteral("介质温度"), {10, 13, 80, 26}, caption);
+    txtjw = makeTextBox(Frame1, "txtjw", QString(), {92, 11, 120, 28}, text, Label1->text());
+    Label2 = makeLabel(Frame1, "Label2", QStringLiteral("℃"), {218, 13, 30, 26}, caption);
+    Label3 = makeLabel(Frame1, "Label3", QStringLiteral("环境温度"), {10, 53, 80, 26}, caption);
+    txthw = makeTextBox(Frame1, "txthw", QString::fromLatin1(kInitialAmbient), {92, 51, 120, 28}, text, Label3->text());
+    Label4 = makeLabel(Frame1, "Label4", QStringLiteral("℃"), {218, 53, 30, 26}, caption);
+    Label5 = makeLabel(Frame1, "Label5", QStringLiteral("公称直径"), {10, 93, 80, 26}, caption);
+    cbodn = makeList(Frame1, "cbodn", nominalDiameters(), QString::fromLatin1(kInitialNominalDiameter),
+                     {92, 91, 120, 28}, text, Label5->text());
+    Label10 = makeLabel(Frame1, "Label10", QStringLiteral("管道材质"), {10, 133, 80, 26}, caption);
+    cbocz = makeList(Frame1, "cbocz", loopMaterials(), QString::fromLatin1(kInitialMaterial), {92, 131, 120, 28}, text,
                      Label10->text());
 
-    Frame2 = makeFrame(this, {278, 214, 274, 170});
-    Label6 = makeLabel(Frame2, QStringLiteral("节点个数"), {8, 11, 80, 26}, caption);
-    txtjs = makeTextBox(Frame2, QString(), {88, 9, 60, 28}, text, Label6->text());
-    Frame3 = makeFrame(Frame2, {6, 44, 144, 120});
-    Label7 = makeLabel(Frame3, QStringLiteral("1.节点如图中A,B...."), {6, 4, 134, 22}, small);
-    Label8 = makeLabel(Frame3, QStringLiteral("2.输入节点坐标（相对于前一点，认为前一点坐标为0，0，0）"),
+    Frame2 = makeFrame(this, "Frame2", {278, 214, 274, 170});
+    Label6 = makeLabel(Frame2, "Label6", QStringLiteral("节点个数"), {8, 11, 80, 26}, caption);
+    txtjs = makeTextBox(Frame2, "txtjs", QString(), {88, 9, 60, 28}, text, Label6->text());
+    Frame3 = makeFrame(Frame2, "Frame3", {6, 44, 144, 120});
+    Label7 = makeLabel(Frame3, "Label7", QStringLiteral("1.节点如图中A,B...."), {6, 4, 134, 22}, small);
+    Label8 = makeLabel(Frame3, "Label8", QStringLiteral("2.输入节点坐标（相对于前一点，认为前一点坐标为0，0，0）"),
                        {6, 28, 134, 88}, small);
     Label8->setWordWrap(true);
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtxs = new CoordinateBox(Frame2);
+    txtxs = named(new CoordinateBox(Frame2), "txtxs");
     txtxs->setGeometry(156, 9, 110, 155);
     applyFont(txtxs, text);
     txtxs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -85,32 +85,35 @@ Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 56
     txtxs->setToolTip(QStringLiteral("节点相对坐标"));
     txtxs->setAccessibleName(QStringLiteral("节点相对坐标"));
 
-    Frame4 = new QGroupBox(QStringLiteral("使用条件"), this);
+    Frame4 = named(new QGroupBox(QStringLiteral("使用条件"), this), "Frame4");
     Frame4->setGeometry(8, 390, 544, 78);
     applyFont(Frame4, forText(caption, Frame4->title()));
-    Label9 = makeLabel(Frame4, QStringLiteral("(1)一根管道，管径管材一致(2)两端是固定点(3)无限位支吊点(4)无分支管"),
+    Label9 = makeLabel(Frame4, "Label9",
+                       QStringLiteral("(1)一根管道，管径管材一致(2)两端是固定点(3)无限位支吊点(4)无分支管"),
                        {12, 24, 520, 48}, small);
     Label9->setWordWrap(true);
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Frame6 = makeFrame(this, {8, 476, 236, 136});
-    Command1 = makeButton(Frame6, QStringLiteral("计算"), {22, 50, 88, 36}, button);
-    Command2 = makeButton(Frame6, QStringLiteral("返回"), {126, 50, 88, 36}, button);
+    Frame6 = makeFrame(this, "Frame6", {8, 476, 236, 136});
+    Command1 = makeButton(Frame6, "Command1", QStringLiteral("计算"), {22, 50, 88, 36}, button);
+    Command2 = makeButton(Frame6, "Command2", QStringLiteral("返回"), {126, 50, 88, 36}, button);
     // Enter does not calculate here: neither button becomes the default one.
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
     setBackButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &Frmkb::calculate);
 
-    Frame5 = makeFrame(this, {252, 476, 300, 136});
+    Frame5 = makeFrame(this, "Frame5", {252, 476, 300, 136});
     Frame5->setToolTip(QStringLiteral("未进行推力计算！！！"));
-    lbljg1 = makeResultLabel(Frame5, QStringLiteral("结 果"), {14, 20, 130, 36}, result, kBlue, QStringLiteral("R"));
+    lbljg1 = makeResultLabel(Frame5, "lbljg1", QStringLiteral("结 果"), {14, 20, 130, 36}, result, kBlue,
+                             QStringLiteral("R"));
     lbljg1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblfh = makeResultLabel(Frame5, QStringLiteral(">"), {150, 20, 36, 36}, result, kBlue, QStringLiteral("比较"));
-    Label12 = makeLabel(Frame5, QString::fromLatin1(kSpatialLimitText), {192, 20, 90, 36}, result);
-    lbljg2 = makeResultLabel(Frame5, QString(), {14, 80, 130, 36}, result, kRed, QStringLiteral("结论"));
+    lblfh =
+        makeResultLabel(Frame5, "lblfh", QStringLiteral(">"), {150, 20, 36, 36}, result, kBlue, QStringLiteral("比较"));
+    Label12 = makeLabel(Frame5, "Label12", QString::fromLatin1(kSpatialLimitText), {192, 20, 90, 36}, result);
+    lbljg2 = makeResultLabel(Frame5, "lbljg2", QString(), {14, 80, 130, 36}, result, kRed, QStringLiteral("结论"));
     showVerdict(lbljg2, inadequate());
-    lblxs = makeResultLabel(Frame5, QString(), {150, 80, 140, 36}, result, kPurple, QStringLiteral("备注"));
+    lblxs = makeResultLabel(Frame5, "lblxs", QString(), {150, 80, 140, 36}, result, kPurple, QStringLiteral("备注"));
 
     setTabOrder(txtjw, txthw);
     setTabOrder(txthw, cbodn);

@@ -21,6 +21,10 @@ class Frmkb : public CalculatorWindow {
 public:
     Frmkb();
 
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
+private:
     DiagramView* Picture1;
     QFrame* Frame1;
     QLabel* Label1;
@@ -52,10 +56,6 @@ public:
     QLabel* lbljg2;
     QLabel* lblxs;
 
-    bool showsInputsOf(const Calculation& calculation) const override;
-    QRect resultsArea() const override;
-
-private:
     void calculate();
     SpatialInput input() const;
 };

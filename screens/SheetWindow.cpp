@@ -13,6 +13,7 @@
 #include "shell/CalculatorWindow.h"
 #include "shell/Dialogs.h"
 #include "shell/EditableList.h"
+#include "shell/Widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,10 +52,10 @@ const QSize kPreferredSize(820, 900);
 constexpr int kLeastWidth = 480;  // the title block's three columns and the buttons
 constexpr int kGap = 6;           // between the sheet and what it keeps in view
 
-QLineEdit* addField(QGridLayout* grid, int row, int column, const QString& caption)
+QLineEdit* addField(QGridLayout* grid, QAnyStringView name, int row, int column, const QString& caption)
 {
     auto* label = new QLabel(caption);
-    auto* box = new QLineEdit;
+    auto* box = named(new QLineEdit, name);
     box->setAccessibleName(caption);
     label->setBuddy(box);
     grid->addWidget(label, row, column * 2);
@@ -71,11 +72,11 @@ std::optional<SheetWindow::PipeTexts> pipeTexts(const Calculation& calculation)
 }
 
 // An editable list of the pipe catalogue's entries, empty at first.
-QComboBox* addList(QGridLayout* grid, int row, int column, const QString& caption,
+QComboBox* addList(QGridLayout* grid, QAnyStringView name, int row, int column, const QString& caption,
                    const std::vector<std::string>& entries)
 {
     auto* label = new QLabel(caption);
-    auto* list = new EditableList;
+    auto* list = named(new EditableList, name);
     for (const std::string& entry : entries)
         list->addItem(qText(entry));
     list->setCurrentIndex(-1);
@@ -102,85 +103,85 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
 
     auto* header = new QGroupBox(QStringLiteral("表头"));
     auto* headerGrid = new QGridLayout(header);
-    txtProject = addField(headerGrid, 0, 0, QStringLiteral("工程名称"));
-    txtLine = addField(headerGrid, 0, 1, QStringLiteral("管线号"));
-    txtRevision = addField(headerGrid, 0, 2, QStringLiteral("版次"));
-    txtAuthor = addField(headerGrid, 1, 0, QStringLiteral("计算"));
-    txtChecker = addField(headerGrid, 1, 1, QStringLiteral("校核"));
-    txtApprover = addField(headerGrid, 1, 2, QStringLiteral("审核"));
-    txtDate = addField(headerGrid, 2, 0, QStringLiteral("日期"));
+    txtProject = addField(headerGrid, "txtProject", 0, 0, QStringLiteral("工程名称"));
+    txtLine = addField(headerGrid, "txtLine", 0, 1, QStringLiteral("管线号"));
+    txtRevision = addField(headerGrid, "txtRevision", 0, 2, QStringLiteral("版次"));
+    txtAuthor = addField(headerGrid, "txtAuthor", 1, 0, QStringLiteral("计算"));
+    txtChecker = addField(headerGrid, "txtChecker", 1, 1, QStringLiteral("校核"));
+    txtApprover = addField(headerGrid, "txtApprover", 1, 2, QStringLiteral("审核"));
+    txtDate = addField(headerGrid, "txtDate", 2, 0, QStringLiteral("日期"));
     const SheetHeader kept = settings_.header();
     txtProject->setText(kept.project);
     txtAuthor->setText(kept.author);
     txtDate->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 
-    fraStress = new QGroupBox(QStringLiteral("应力校核"));
+    fraStress = named(new QGroupBox(QStringLiteral("应力校核")), "fraStress");
     auto* stressGrid = new QGridLayout(fraStress);
-    txtRadius = addField(stressGrid, 0, 0, QStringLiteral("弯管半径 R (mm)"));
-    txtCycles = addField(stressGrid, 0, 1, QStringLiteral("热循环次数 N"));
-    txtAllowCold = addField(stressGrid, 1, 0, QStringLiteral("[σ]c (MPa)"));
-    txtAllowHot = addField(stressGrid, 1, 1, QStringLiteral("[σ]h (MPa)"));
+    txtRadius = addField(stressGrid, "txtRadius", 0, 0, QStringLiteral("弯管半径 R (mm)"));
+    txtCycles = addField(stressGrid, "txtCycles", 0, 1, QStringLiteral("热循环次数 N"));
+    txtAllowCold = addField(stressGrid, "txtAllowCold", 1, 0, QStringLiteral("[σ]c (MPa)"));
+    txtAllowHot = addField(stressGrid, "txtAllowHot", 1, 1, QStringLiteral("[σ]h (MPa)"));
     auto* sourceLabel = new QLabel(QStringLiteral("许用应力取值依据"));
-    txtAllowSource = new QLineEdit;
+    txtAllowSource = named(new QLineEdit, "txtAllowSource");
     txtAllowSource->setAccessibleName(sourceLabel->text());
     txtAllowSource->setPlaceholderText(QStringLiteral("许用应力所依据的标准或表"));
     sourceLabel->setBuddy(txtAllowSource);
     stressGrid->addWidget(sourceLabel, 2, 0);
     stressGrid->addWidget(txtAllowSource, 2, 1, 1, 3);
     txtCycles->setPlaceholderText(QStringLiteral("默认 %1").arg(kDefaultCycles));
-    lblProblem = new QLabel;
+    lblProblem = named(new QLabel, "lblProblem");
     lblProblem->setStyleSheet(QStringLiteral("color: #ff0000;"));
     lblProblem->setAccessibleDescription(QStringLiteral("应力校核输入"));
     stressGrid->addWidget(lblProblem, 3, 0, 1, 4);
 
-    fraRoute = new QGroupBox(QStringLiteral("管系应力分析（三维梁模型）"));
+    fraRoute = named(new QGroupBox(QStringLiteral("管系应力分析（三维梁模型）")), "fraRoute");
     auto* routeGrid = new QGridLayout(fraRoute);
-    cboDiameter = addList(routeGrid, 0, 0, QStringLiteral("管道外径 D (mm)"), outsideDiameters());
-    cboWall = addList(routeGrid, 0, 1, QStringLiteral("管道壁厚 s (mm)"), wallThicknesses());
-    chkFlexible = new QCheckBox(QStringLiteral("考虑弯管柔性"));
+    cboDiameter = addList(routeGrid, "cboDiameter", 0, 0, QStringLiteral("管道外径 D (mm)"), outsideDiameters());
+    cboWall = addList(routeGrid, "cboWall", 0, 1, QStringLiteral("管道壁厚 s (mm)"), wallThicknesses());
+    chkFlexible = named(new QCheckBox(QStringLiteral("考虑弯管柔性")), "chkFlexible");
     chkFlexible->setToolTip(QStringLiteral("弯管按半径 R 的曲梁，柔性系数 k = 1.65/h；不选时弯头按刚性尖角"));
     routeGrid->addWidget(chkFlexible, 0, 4);
-    txtGuides = addField(routeGrid, 1, 0, QStringLiteral("导向"));
-    txtRests = addField(routeGrid, 1, 1, QStringLiteral("滑动支架"));
-    txtAnchors = addField(routeGrid, 1, 2, QStringLiteral("固定"));
+    txtGuides = addField(routeGrid, "txtGuides", 1, 0, QStringLiteral("导向"));
+    txtRests = addField(routeGrid, "txtRests", 1, 1, QStringLiteral("滑动支架"));
+    txtAnchors = addField(routeGrid, "txtAnchors", 1, 2, QStringLiteral("固定"));
     for (QLineEdit* box : {txtGuides, txtRests, txtAnchors})
         box->setPlaceholderText(QStringLiteral("节点名，如 C, E"));
-    lblRoute = new QLabel;
+    lblRoute = named(new QLabel, "lblRoute");
     lblRoute->setStyleSheet(QStringLiteral("color: #ff0000;"));
     lblRoute->setAccessibleDescription(QStringLiteral("管系应力分析"));
     lblRoute->setWordWrap(true);
     routeGrid->addWidget(lblRoute, 2, 0, 1, 6);
 
-    fraSizing = new QGroupBox(QStringLiteral("按许用应力确定尺寸"));
+    fraSizing = named(new QGroupBox(QStringLiteral("按许用应力确定尺寸")), "fraSizing");
     auto* sizingGrid = new QGridLayout(fraSizing);
-    txtRatio = addField(sizingGrid, 0, 0, QStringLiteral("宽高比 B/H"));
+    txtRatio = addField(sizingGrid, "txtRatio", 0, 0, QStringLiteral("宽高比 B/H"));
     txtRatio->setPlaceholderText(QStringLiteral("默认 0.5（0.25～2）"));
-    lblSizing = new QLabel;
+    lblSizing = named(new QLabel, "lblSizing");
     lblSizing->setAccessibleDescription(QStringLiteral("按许用应力确定的尺寸"));
     lblSizing->setWordWrap(true);
     sizingGrid->addWidget(lblSizing, 0, 2);
     sizingGrid->setColumnStretch(2, 1);
-    cmdCopyBack = new QPushButton(QStringLiteral("回填 H、B"));
+    cmdCopyBack = named(new QPushButton(QStringLiteral("回填 H、B")), "cmdCopyBack");
     cmdCopyBack->setToolTip(
         QStringLiteral("把 H 与 B 填入算出本计算书的方形补偿器计算界面，再按“计算”得该界面的推力与结论"));
     sizingGrid->addWidget(cmdCopyBack, 0, 3);
 
-    lblStale = new QLabel(QStringLiteral("计算已改变，请重新计算"));
+    lblStale = named(new QLabel(QStringLiteral("计算已改变，请重新计算")), "lblStale");
     lblStale->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
     lblStale->setAccessibleDescription(QStringLiteral("计算书状态"));
     lblStale->hide();
 
-    view = new SheetView;
+    view = named(new SheetView, "view");
     auto* scroll = new QScrollArea;
     scroll->setWidget(view);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    cmdPdf = new QPushButton(QStringLiteral("导出PDF"));
+    cmdPdf = named(new QPushButton(QStringLiteral("导出PDF")), "cmdPdf");
     cmdPdf->setToolTip(QStringLiteral("Ctrl+S"));
-    cmdPrint = new QPushButton(QStringLiteral("打印"));
-    cmdCopy = new QPushButton(QStringLiteral("复制"));
-    lblStatus = new QLabel;
+    cmdPrint = named(new QPushButton(QStringLiteral("打印")), "cmdPrint");
+    cmdCopy = named(new QPushButton(QStringLiteral("复制")), "cmdCopy");
+    lblStatus = named(new QLabel, "lblStatus");
     lblStatus->setAccessibleDescription(QStringLiteral("状态"));
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long path never widens the window: it is cut, and told whole in the tooltip.
@@ -203,7 +204,7 @@ SheetWindow::SheetWindow() : QWidget(nullptr)
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
-    exportAction = new QAction(QStringLiteral("导出PDF"), this);
+    exportAction = named(new QAction(QStringLiteral("导出PDF"), this), "exportAction");
     exportAction->setShortcut(QKeySequence::Save);
     addAction(exportAction);
 

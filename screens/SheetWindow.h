@@ -50,6 +50,18 @@ public:
     // Whether the sheet shows a calculation other than its calculator's inputs.
     bool stale() const { return stale_; }
 
+    // The texts of the pipe calculation that the allowables belong to.
+    struct PipeTexts {
+        QString material;
+        QString medium;
+        QString ambient;
+    };
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     QLineEdit* txtProject;
     QLineEdit* txtLine;
     QLineEdit* txtAuthor;
@@ -84,18 +96,6 @@ public:
     QLabel* lblStatus;      // beside the buttons: where the last export went, or that the settings cannot be kept
     QAction* exportAction;  // Ctrl+S
 
-    // The texts of the pipe calculation that the allowables belong to.
-    struct PipeTexts {
-        QString material;
-        QString medium;
-        QString ambient;
-    };
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     bool follow(CalculatorWindow* source);  // true when it is a calculator not followed before
     void placeBeside(const CalculatorWindow* calculator);
     void refresh();

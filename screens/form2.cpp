@@ -34,67 +34,62 @@ form2::form2() : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性�
     const QFont button = songti(9);
     setFont(text);  // most controls use it
 
-    Picture1 = new DiagramView(QStringLiteral(":/diagrams/loop.svg"), this);
+    Picture1 = named(new DiagramView(QStringLiteral(":/diagrams/loop.svg"), this), "Picture1");
     Picture1->setGeometry(16, 6, 505, 273);
     // The leader to the left-hand guide, laid over the drawing.
-    Label13 = makeLabel(this, QStringLiteral("导向"), {58, 154, 40, 22}, small, kMagenta);
-    Line1 = new StraightLine(this, {58, 177}, {98, 177}, kMagenta);
-    Line2 = new StraightLine(this, {98, 177}, {114, 214}, kMagenta);
+    Label13 = makeLabel(this, "Label13", QStringLiteral("导向"), {58, 154, 40, 22}, small, kMagenta);
+    Line1 = named(new StraightLine(this, {58, 177}, {98, 177}, kMagenta), "Line1");
+    Line2 = named(new StraightLine(this, {98, 177}, {114, 214}, kMagenta), "Line2");
 
-    Frame2 = makeFrame(this, {6, 286, 120, 170});
-    Label1 = makeLabel(Frame2, QStringLiteral("L(m)"), {8, 12, 50, 24}, text);
-    txtl = makeTextBox(Frame2, QString(), {58, 10, 54, 28}, text, Label1->text());
-    Label2 = makeLabel(Frame2, QStringLiteral("L1(m)"), {8, 52, 50, 24}, text);
-    txtl1 = makeTextBox(Frame2, QString(), {58, 50, 54, 28}, text, Label2->text());
-    Label3 = makeLabel(Frame2, QStringLiteral("B(m)"), {8, 92, 50, 24}, text);
-    txtb = makeTextBox(Frame2, QString(), {58, 90, 54, 28}, text, Label3->text());
-    Label4 = makeLabel(Frame2, QStringLiteral("H(m)"), {8, 132, 50, 24}, text);
-    txth = makeTextBox(Frame2, QString(), {58, 130, 54, 28}, text, Label4->text());
-    Label5 = makeLabel(this, QStringLiteral("冷紧系数"), {8, 468, 70, 24}, caption);
-    txtlj = makeTextBox(this, QString::fromLatin1(kInitialColdSpring), {78, 466, 48, 28}, text, Label5->text());
+    Frame2 = makeFrame(this, "Frame2", {6, 286, 120, 170});
+    Label1 = makeLabel(Frame2, "Label1", QStringLiteral("L(m)"), {8, 12, 50, 24}, text);
+    txtl = makeTextBox(Frame2, "txtl", QString(), {58, 10, 54, 28}, text, Label1->text());
+    Label2 = makeLabel(Frame2, "Label2", QStringLiteral("L1(m)"), {8, 52, 50, 24}, text);
+    txtl1 = makeTextBox(Frame2, "txtl1", QString(), {58, 50, 54, 28}, text, Label2->text());
+    Label3 = makeLabel(Frame2, "Label3", QStringLiteral("B(m)"), {8, 92, 50, 24}, text);
+    txtb = makeTextBox(Frame2, "txtb", QString(), {58, 90, 54, 28}, text, Label3->text());
+    Label4 = makeLabel(Frame2, "Label4", QStringLiteral("H(m)"), {8, 132, 50, 24}, text);
+    txth = makeTextBox(Frame2, "txth", QString(), {58, 130, 54, 28}, text, Label4->text());
+    Label5 = makeLabel(this, "Label5", QStringLiteral("冷紧系数"), {8, 468, 70, 24}, caption);
+    txtlj =
+        makeTextBox(this, "txtlj", QString::fromLatin1(kInitialColdSpring), {78, 466, 48, 28}, text, Label5->text());
 
-    Frame3 = makeFrame(this, {132, 286, 204, 84});
-    Label6 = makeLabel(Frame3, QStringLiteral("介质温度"), {8, 10, 72, 24}, caption);
-    txtjw = makeTextBox(Frame3, QString(), {84, 8, 110, 28}, text, Label6->text());
-    Label7 = makeLabel(Frame3, QStringLiteral("环境温度"), {8, 48, 72, 24}, caption);
-    txthw = makeTextBox(Frame3, QString::fromLatin1(kInitialAmbient), {84, 46, 110, 28}, text, Label7->text());
+    Frame3 = makeFrame(this, "Frame3", {132, 286, 204, 84});
+    Label6 = makeLabel(Frame3, "Label6", QStringLiteral("介质温度"), {8, 10, 72, 24}, caption);
+    txtjw = makeTextBox(Frame3, "txtjw", QString(), {84, 8, 110, 28}, text, Label6->text());
+    Label7 = makeLabel(Frame3, "Label7", QStringLiteral("环境温度"), {8, 48, 72, 24}, caption);
+    txthw = makeTextBox(Frame3, "txthw", QString::fromLatin1(kInitialAmbient), {84, 46, 110, 28}, text, Label7->text());
 
-    Frame4 = new QGroupBox(QStringLiteral("结果"), this);
+    Frame4 = named(new QGroupBox(QStringLiteral("结果"), this), "Frame4");
     Frame4->setGeometry(132, 376, 204, 168);
     applyFont(Frame4, forText(caption, Frame4->title()));
     setTextColour(Frame4, kRed);
     // The thrust shows all its digits: up to 21 characters.
-    Label10 = makeLabel(Frame4, QStringLiteral("Fx="), {6, 34, 26, 24}, figure, kBlue);
-    lbljg = makeResultLabel(Frame4, QStringLiteral("0.00"), {32, 34, 150, 24}, figure, kPurple, QStringLiteral("Fx"));
-    Label12 = makeLabel(Frame4, QStringLiteral("Kgf"), {182, 34, 22, 24}, figure, kBlue);
-    lblew =
-        makeResultLabel(Frame4, QStringLiteral("自然补偿"), {8, 74, 188, 26}, caption, kBlue, QStringLiteral("结论"));
-    lblmy = makeResultLabel(Frame4, QString(), {8, 114, 188, 26}, caption, kRed, QStringLiteral("备注"));
+    Label10 = makeLabel(Frame4, "Label10", QStringLiteral("Fx="), {6, 34, 26, 24}, figure, kBlue);
+    lbljg = makeResultLabel(Frame4, "lbljg", QStringLiteral("0.00"), {32, 34, 150, 24}, figure, kPurple,
+                            QStringLiteral("Fx"));
+    Label12 = makeLabel(Frame4, "Label12", QStringLiteral("Kgf"), {182, 34, 22, 24}, figure, kBlue);
+    lblew = makeResultLabel(Frame4, "lblew", QStringLiteral("自然补偿"), {8, 74, 188, 26}, caption, kBlue,
+                            QStringLiteral("结论"));
+    lblmy = makeResultLabel(Frame4, "lblmy", QString(), {8, 114, 188, 26}, caption, kRed, QStringLiteral("备注"));
 
-    Frame1 = makeFrame(this, {342, 286, 190, 124});
-    Label8 = makeLabel(Frame1, QStringLiteral("管道外径"), {8, 12, 70, 24}, caption);
-    cbowj = makeList(Frame1, outsideDiameters(), QString(), {80, 10, 100, 28}, text, Label8->text());
-    Label9 = makeLabel(Frame1, QStringLiteral("管道壁厚"), {8, 50, 70, 24}, caption);
-    cbobh = makeList(Frame1, wallThicknesses(), QString(), {80, 48, 100, 28}, text, Label9->text());
-    Label11 = makeLabel(Frame1, QStringLiteral("管道材质"), {8, 88, 70, 24}, caption);
-    cbocz = makeList(Frame1, loopMaterials(), QString::fromLatin1(kInitialMaterial), {80, 86, 100, 28}, text,
+    Frame1 = makeFrame(this, "Frame1", {342, 286, 190, 124});
+    Label8 = makeLabel(Frame1, "Label8", QStringLiteral("管道外径"), {8, 12, 70, 24}, caption);
+    cbowj = makeList(Frame1, "cbowj", outsideDiameters(), QString(), {80, 10, 100, 28}, text, Label8->text());
+    Label9 = makeLabel(Frame1, "Label9", QStringLiteral("管道壁厚"), {8, 50, 70, 24}, caption);
+    cbobh = makeList(Frame1, "cbobh", wallThicknesses(), QString(), {80, 48, 100, 28}, text, Label9->text());
+    Label11 = makeLabel(Frame1, "Label11", QStringLiteral("管道材质"), {8, 88, 70, 24}, caption);
+    cbocz = makeList(Frame1, "cbocz", loopMaterials(), QString::fromLatin1(kInitialMaterial), {80, 86, 100, 28}, text,
                      Label11->text());
 
     // One group: the three share this window as parent and nothing else here is an option button.
-    Option1 = new QRadioButton(QStringLiteral("不校核补偿"), this);
-    Option2 = new QRadioButton(QStringLiteral("利用空间补偿校核补偿"), this);
-    Option3 = new QRadioButton(QStringLiteral("参看图表"), this);
-    int optionTop = 418;
-    for (QRadioButton* option : {Option1, Option2, Option3}) {
-        option->setGeometry(346, optionTop, 186, 24);
-        applyFont(option, forText(small, option->text()));
-        option->setAccessibleName(option->text());
-        optionTop += 26;
-    }
+    Option1 = makeOption(this, "Option1", QStringLiteral("不校核补偿"), {346, 418, 186, 24}, small);
+    Option2 = makeOption(this, "Option2", QStringLiteral("利用空间补偿校核补偿"), {346, 444, 186, 24}, small);
+    Option3 = makeOption(this, "Option3", QStringLiteral("参看图表"), {346, 470, 186, 24}, small);
     Option1->setChecked(true);
 
-    Command1 = makeButton(this, QStringLiteral("计算"), {346, 504, 86, 34}, button);
-    Command2 = makeButton(this, QStringLiteral("返回"), {442, 504, 86, 34}, button);
+    Command1 = makeButton(this, "Command1", QStringLiteral("计算"), {346, 504, 86, 34}, button);
+    Command2 = makeButton(this, "Command2", QStringLiteral("返回"), {442, 504, 86, 34}, button);
     Command1->setDefault(true);
     setBackButton(Command2);
     connect(Command1, &QPushButton::clicked, this, &form2::calculate);

@@ -26,6 +26,25 @@ class form2 : public CalculatorWindow {
 public:
     form2();
 
+    // The height of the band at the top of this window that holds only its
+    // picture: another window may lie over it without covering an input, a
+    // result, an option or a button.
+    int pictureBand() const;
+
+    // Types a loop's height and width into txth and txtb and comes to the
+    // front; the next calculation uses them.
+    void takeLoopSize(const QString& h, const QString& b);
+
+signals:
+    // The chart of loop sizes is to open beside this screen with its texts
+    // (or, while it is open, only come to the front).
+    void chartRequested(const natcomp::ChartInput& input);
+
+public:
+    bool showsInputsOf(const Calculation& calculation) const override;
+    QRect resultsArea() const override;
+
+private:
     DiagramView* Picture1;
     QLabel* Label13;
     StraightLine* Line1;
@@ -65,25 +84,6 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
-    // The height of the band at the top of this window that holds only its
-    // picture: another window may lie over it without covering an input, a
-    // result, an option or a button.
-    int pictureBand() const;
-
-    // Types a loop's height and width into txth and txtb and comes to the
-    // front; the next calculation uses them.
-    void takeLoopSize(const QString& h, const QString& b);
-
-signals:
-    // The chart of loop sizes is to open beside this screen with its texts
-    // (or, while it is open, only come to the front).
-    void chartRequested(const natcomp::ChartInput& input);
-
-public:
-    bool showsInputsOf(const Calculation& calculation) const override;
-    QRect resultsArea() const override;
-
-private:
     void calculate();
     SquareLoopInput input() const;
     ChartInput chartInput() const;

@@ -16,9 +16,10 @@ namespace natcomp {
 namespace {
 
 // A label that keeps its own light ground on the black picture.
-QLabel* makeFigureLabel(QWidget* parent, const QString& text, const QRect& geometry, const Rgb& colour)
+QLabel* makeFigureLabel(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry,
+                        const Rgb& colour)
 {
-    QLabel* label = makeLabel(parent, text, geometry, kaiti(14), colour);
+    QLabel* label = makeLabel(parent, name, text, geometry, kaiti(14), colour);
     label->setAutoFillBackground(true);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -29,14 +30,14 @@ QLabel* makeFigureLabel(QWidget* parent, const QString& text, const QRect& geome
 frmtb::frmtb(const ChartInput& input, QWidget* beside, int freeTop) : QWidget(nullptr)
 {
     setWindowTitle(QStringLiteral("方形补偿器补偿能力"));
-    Picture1 = new LoopChartPicture(this);
+    Picture1 = named(new LoopChartPicture(this), "Picture1");
     setFixedSize(Picture1->size());
 
     const int top = Picture1->figureTop();
-    Label1 = makeFigureLabel(Picture1, QStringLiteral("单位管长热伸长量"), {6, top, 180, 30}, kDarkGreen);
-    lbldwrs = makeFigureLabel(Picture1, QStringLiteral("0.00"), {192, top, 200, 30}, kBlue);
+    Label1 = makeFigureLabel(Picture1, "Label1", QStringLiteral("单位管长热伸长量"), {6, top, 180, 30}, kDarkGreen);
+    lbldwrs = makeFigureLabel(Picture1, "lbldwrs", QStringLiteral("0.00"), {192, top, 200, 30}, kBlue);
     lbldwrs->setAccessibleDescription(Label1->text());
-    Label3 = makeFigureLabel(Picture1, QStringLiteral("mm/m"), {398, top, 70, 30}, kDarkGreen);
+    Label3 = makeFigureLabel(Picture1, "Label3", QStringLiteral("mm/m"), {398, top, 70, 30}, kDarkGreen);
 
     lbldwrs->setText(QString::fromStdString(chartElongationText(input)));
     if (beside && beside->screen()) {

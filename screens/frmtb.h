@@ -20,6 +20,7 @@ public:
     // freeTop pixels (its picture) it may lie over.
     frmtb(const ChartInput& input, QWidget* beside, int freeTop);
 
+private:
     LoopChartPicture* Picture1;
     QLabel* Label1;
     QLabel* lbldwrs;

@@ -4,6 +4,7 @@
 
 #include "shell/Dialogs.h"
 #include "shell/Fonts.h"
+#include "shell/Widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,7 +50,7 @@ bool CalculatorWindow::reportFailure(const std::string& message)
 
 void CalculatorWindow::placeSheetLink(QWidget* frame, const QRect& geometry)
 {
-    sheetLink_ = new QPushButton(sheetAction_->text(), frame);
+    sheetLink_ = named(new QPushButton(sheetAction_->text(), frame), "cmdSheet");
     sheetLink_->setGeometry(geometry);
     sheetLink_->setFont(songti(9));
     sheetLink_->setFlat(true);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace natcomp {
 
@@ -20,25 +21,26 @@ void applyFont(QWidget* widget, const QFont& font)
         widget->setFont(font);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font)
+QLabel* makeLabel(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry, const QFont& font)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = named(new QLabel(text, parent), name);
     label->setGeometry(geometry);
     applyFont(label, forText(font, text));
     return label;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, const Rgb& colour)
+QLabel* makeLabel(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry, const QFont& font,
+                  const Rgb& colour)
 {
-    QLabel* label = makeLabel(parent, text, geometry, font);
+    QLabel* label = makeLabel(parent, name, text, geometry, font);
     setTextColour(label, colour);
     return label;
 }
 
-QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
-                        const Rgb& colour, const QString& description)
+QLabel* makeResultLabel(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry,
+                        const QFont& font, const Rgb& colour, const QString& description)
 {
-    auto* label = new ResultLabel(text, parent);
+    auto* label = named(new ResultLabel(text, parent), name);
     label->setGeometry(geometry);
     applyFont(label, font);
     setTextColour(label, colour);
@@ -46,20 +48,20 @@ QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geome
     return label;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
-                       const QString& caption)
+QLineEdit* makeTextBox(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry,
+                       const QFont& font, const QString& caption)
 {
-    auto* box = new QLineEdit(text, parent);
+    auto* box = named(new QLineEdit(text, parent), name);
     box->setGeometry(geometry);
     applyFont(box, font);
     box->setAccessibleName(caption);
     return box;
 }
 
-QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, const QString& initialText,
-                    const QRect& geometry, const QFont& font, const QString& caption)
+QComboBox* makeList(QWidget* parent, QAnyStringView name, const std::vector<std::string>& entries,
+                    const QString& initialText, const QRect& geometry, const QFont& font, const QString& caption)
 {
-    auto* list = new EditableList(parent);
+    auto* list = named(new EditableList(parent), name);
     list->setGeometry(geometry);
     applyFont(list, font);
     list->setAccessibleName(caption);
@@ -71,21 +73,32 @@ QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, co
     return list;
 }
 
-QFrame* makeFrame(QWidget* parent, const QRect& geometry)
+QFrame* makeFrame(QWidget* parent, QAnyStringView name, const QRect& geometry)
 {
-    auto* frame = new QFrame(parent);
+    auto* frame = named(new QFrame(parent), name);
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setGeometry(geometry);
     return frame;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& geometry, const QFont& font)
+QPushButton* makeButton(QWidget* parent, QAnyStringView name, const QString& caption, const QRect& geometry,
+                        const QFont& font)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = named(new QPushButton(caption, parent), name);
     button->setGeometry(geometry);
     applyFont(button, forText(font, caption));
     return button;
+}
+
+QRadioButton* makeOption(QWidget* parent, QAnyStringView name, const QString& caption, const QRect& geometry,
+                         const QFont& font)
+{
+    auto* option = named(new QRadioButton(caption, parent), name);
+    option->setGeometry(geometry);
+    applyFont(option, forText(font, caption));
+    option->setAccessibleName(caption);
+    return option;
 }
 
 void setTextColour(QWidget* widget, const Rgb& colour)

@@ -2,6 +2,7 @@
 
 #include "core/roads/Verdict.h"
 
+#include <QAnyStringView>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -14,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace natcomp {
@@ -22,22 +24,36 @@ namespace natcomp {
 // most controls of a window do from the window's own font.
 void applyFont(QWidget* widget, const QFont& font);
 
-// Builders for the fixed-position controls of the screens. A fixed caption
-// gets its font for its text (see forText).
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font);
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, const Rgb& colour);
+// Gives a control its name, the one the screen's member for it carries, so
+// that the control can be found by it (QObject::findChild).
+template <class Control>
+Control* named(Control* control, QAnyStringView name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+// Builders for the fixed-position controls of the screens, each named as
+// above. A fixed caption gets its font for its text (see forText).
+QLabel* makeLabel(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry, const QFont& font);
+QLabel* makeLabel(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry, const QFont& font,
+                  const Rgb& colour);
 // A result label with its accessible description; it never shows a cut
 // text (see ResultLabel).
-QLabel* makeResultLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
-                        const Rgb& colour, const QString& description);
+QLabel* makeResultLabel(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry,
+                        const QFont& font, const Rgb& colour, const QString& description);
 // A text box named, for assistive tools, by the caption beside it.
-QLineEdit* makeTextBox(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
-                       const QString& caption);
+QLineEdit* makeTextBox(QWidget* parent, QAnyStringView name, const QString& text, const QRect& geometry,
+                       const QFont& font, const QString& caption);
 // An editable drop-down list with its entries, nothing selected, and an initial text.
-QComboBox* makeList(QWidget* parent, const std::vector<std::string>& entries, const QString& initialText,
-                    const QRect& geometry, const QFont& font, const QString& caption);
-QFrame* makeFrame(QWidget* parent, const QRect& geometry);
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& geometry, const QFont& font);
+QComboBox* makeList(QWidget* parent, QAnyStringView name, const std::vector<std::string>& entries,
+                    const QString& initialText, const QRect& geometry, const QFont& font, const QString& caption);
+QFrame* makeFrame(QWidget* parent, QAnyStringView name, const QRect& geometry);
+QPushButton* makeButton(QWidget* parent, QAnyStringView name, const QString& caption, const QRect& geometry,
+                        const QFont& font);
+// An option button, named for assistive tools by its caption.
+QRadioButton* makeOption(QWidget* parent, QAnyStringView name, const QString& caption, const QRect& geometry,
+                         const QFont& font);
 
 void setTextColour(QWidget* widget, const Rgb& colour);
 void showVerdict(QLabel* label, const Verdict& verdict);

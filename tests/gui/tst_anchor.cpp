@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,7 +35,7 @@ class AnchorScreenTest : public QObject {
     {
         auto* menu = qobject_cast<Form1*>(navigator.show(Screen::Menu));
         [&] { QVERIFY(QTest::qWaitForWindowActive(menu)); }();
-        QTest::mouseClick(menu->Option7, Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(menu, "Option7"), Qt::LeftButton);
         QTest::keyClick(menu, Qt::Key_Return);
         auto* anchor = qobject_cast<AnchorScreen*>(navigator.find(Screen::Anchor));
         [&] {
@@ -48,16 +50,16 @@ class AnchorScreenTest : public QObject {
     // an unbalanced end; no right run.
     static void typeDn200(AnchorScreen* a)
     {
-        typeInto(a->cboDiameter, "219");
-        typeInto(a->cboWall, "6");
-        typeInto(a->cboMaterial, "20");
-        typeInto(a->txtMedium, "130");
-        typeInto(a->txtPressure, "1.6");
-        typeInto(a->fraLeft->txtLength, "50");
-        typeInto(a->fraLeft->txtElastic, "118.15");
-        typeInto(a->fraLeft->txtLateral, "8.21");
-        a->fraLeft->optPressureEnd->click();
-        a->fraRight->setChecked(false);
+        typeInto(control<QComboBox>(a, "cboDiameter"), "219");
+        typeInto(control<QComboBox>(a, "cboWall"), "6");
+        typeInto(control<QComboBox>(a, "cboMaterial"), "20");
+        typeInto(control<QLineEdit>(a, "txtMedium"), "130");
+        typeInto(control<QLineEdit>(a, "txtPressure"), "1.6");
+        typeInto(control<QLineEdit>(a, "txtLeftLength"), "50");
+        typeInto(control<QLineEdit>(a, "txtLeftElastic"), "118.15");
+        typeInto(control<QLineEdit>(a, "txtLeftLateral"), "8.21");
+        control<QRadioButton>(a, "optLeftPressureEnd")->click();
+        control<AnchorSideBox>(a, "fraRight")->setChecked(false);
     }
 
     static QString kgf(double value) { return QString::fromStdString(formatFixed(value, 2)); }
@@ -70,23 +72,25 @@ private slots:
     {
         auto* menu = qobject_cast<Form1*>(navigator.show(Screen::Menu));
         QVERIFY(QTest::qWaitForWindowActive(menu));
-        QCOMPARE(menu->Option7->text(), QStringLiteral("固定支架推力"));
-        QCOMPARE(menu->Option7->parentWidget(), menu->Frame1);
-        QVERIFY(menu->Option7->geometry().bottom() < menu->Frame1->height());
-        QVERIFY(menu->Option7->sizeHint().width() <= menu->Option7->width());
+        QCOMPARE(control<QRadioButton>(menu, "Option7")->text(), QStringLiteral("固定支架推力"));
+        QCOMPARE(control<QRadioButton>(menu, "Option7")->parentWidget(), control<QFrame>(menu, "Frame1"));
+        QVERIFY(control<QRadioButton>(menu, "Option7")->geometry().bottom() <
+                control<QFrame>(menu, "Frame1")->height());
+        QVERIFY(control<QRadioButton>(menu, "Option7")->sizeHint().width() <=
+                control<QRadioButton>(menu, "Option7")->width());
         QPointer<Form1> m = menu;
         AnchorScreen* a = openFromMenu();
         QTRY_VERIFY(m.isNull());
         QCOMPARE(a->windowTitle(), QStringLiteral("固定支架推力计算"));
-        QVERIFY(a->Command1->isDefault());
-        QCOMPARE(a->fraLeft->txtLength->accessibleName(), QStringLiteral("滑动长度L(m)："));
-        QCOMPARE(a->txtFactor->text(), QStringLiteral("0.7"));
-        QCOMPARE(a->fraLeft->cboSupport->currentText(), QStringLiteral("滑动支架(钢对钢)"));
-        QCOMPARE(a->fraRight->txtLength->objectName(), QStringLiteral("txtRightLength"));
+        QVERIFY(control<QPushButton>(a, "Command1")->isDefault());
+        QCOMPARE(control<QLineEdit>(a, "txtLeftLength")->accessibleName(), QStringLiteral("滑动长度L(m)："));
+        QCOMPARE(control<QLineEdit>(a, "txtFactor")->text(), QStringLiteral("0.7"));
+        QCOMPARE(control<QComboBox>(a, "cboLeftSupport")->currentText(), QStringLiteral("滑动支架(钢对钢)"));
+        QCOMPARE(control<QLineEdit>(a, "txtRightLength")->objectName(), QStringLiteral("txtRightLength"));
 
         // Esc is the back button: the menu takes the screen's place.
         QPointer<AnchorScreen> gone = a;
-        QTest::keyClick(a->txtMedium, Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(a, "txtMedium"), Qt::Key_Escape);
         QTRY_VERIFY(gone.isNull());
         QVERIFY(navigator.find(Screen::Menu));
     }
@@ -95,7 +99,7 @@ private slots:
     {
         AnchorScreen* a = openFromMenu();
         typeDn200(a);
-        QTest::keyClick(a->fraLeft->txtLength, Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(a, "txtLeftLength"), Qt::Key_Return);
 
         const AnchorResult r = calculateAnchorLoad(
             {"219",
@@ -110,17 +114,17 @@ private slots:
              {true, "50", "滑动支架(钢对钢)", Compensation::Elastic, "118.15", "8.21", "", "", "", true},
              {}});
         QCOMPARE(r.message, std::string());
-        QCOMPARE(a->fraLeft->lblFriction->text(), kgf(r.left->friction));
-        QCOMPARE(a->fraLeft->lblFriction->text(), QStringLiteral("977.56"));
-        QCOMPARE(a->fraLeft->lblElastic->text(), QStringLiteral("118.15"));
-        QCOMPARE(a->fraLeft->lblPressure->text(), kgf(r.left->pressureForce));
-        QCOMPARE(a->fraLeft->lblTotal->text(), kgf(r.left->total));
-        QCOMPARE(a->fraLeft->lblTotalKn->text(), kn(r.left->total));
-        QCOMPARE(a->fraRight->lblTotal->text(), QStringLiteral("—"));
-        QCOMPARE(a->lblNet->text(), kgf(r.load.net));
-        QCOMPARE(a->lblNet->text(), QStringLiteral("6586.44"));
-        QCOMPARE(a->lblNetKn->text(), QStringLiteral("64.591"));
-        QCOMPARE(a->lblLateral->text(), QStringLiteral("8.21"));
+        QCOMPARE(control<QLabel>(a, "lblLeftFriction")->text(), kgf(r.left->friction));
+        QCOMPARE(control<QLabel>(a, "lblLeftFriction")->text(), QStringLiteral("977.56"));
+        QCOMPARE(control<QLabel>(a, "lblLeftElastic")->text(), QStringLiteral("118.15"));
+        QCOMPARE(control<QLabel>(a, "lblLeftPressure")->text(), kgf(r.left->pressureForce));
+        QCOMPARE(control<QLabel>(a, "lblLeftTotal")->text(), kgf(r.left->total));
+        QCOMPARE(control<QLabel>(a, "lblLeftTotalKn")->text(), kn(r.left->total));
+        QCOMPARE(control<QLabel>(a, "lblRightTotal")->text(), QStringLiteral("—"));
+        QCOMPARE(control<QLabel>(a, "lblNet")->text(), kgf(r.load.net));
+        QCOMPARE(control<QLabel>(a, "lblNet")->text(), QStringLiteral("6586.44"));
+        QCOMPARE(control<QLabel>(a, "lblNetKn")->text(), QStringLiteral("64.591"));
+        QCOMPARE(control<QLabel>(a, "lblLateral")->text(), QStringLiteral("8.21"));
 
         // Its sheet builds the load up force by force.
         QVERIFY(a->sheetLink()->isEnabled());
@@ -128,14 +132,14 @@ private slots:
         auto* sheet = qobject_cast<SheetWindow*>(navigator.find(Screen::Sheet));
         QVERIFY(sheet);
         QCOMPARE(sheet->windowTitle(), QStringLiteral("计算书 — 固定支架推力"));
-        QVERIFY(!sheet->fraStress->isVisible());
+        QVERIFY(!control<QGroupBox>(sheet, "fraStress")->isVisible());
         const QString text = sheetText(sheet->content());
         for (const QString& part :
              {QStringLiteral("31.5174"), QStringLiteral("33.6535"), QStringLiteral("65.1709"), QStringLiteral("977.56"),
               QStringLiteral("5490.73"), QStringLiteral("6586.44"), QStringLiteral("64.591")})
             QVERIFY2(text.contains(part), qPrintable(part));
         QVERIFY(!sheet->stale());
-        typeInto(a->fraLeft->txtLength, "40");
+        typeInto(control<QLineEdit>(a, "txtLeftLength"), "40");
         QTRY_VERIFY(sheet->stale());
     }
 
@@ -171,25 +175,25 @@ private slots:
         QFETCH(QString, message);
         AnchorScreen* a = openFromMenu();
         typeDn200(a);
-        a->fraRight->setChecked(true);
-        typeInto(a->fraRight->txtLength, "30");
-        typeInto(a->fraRight->txtElastic, "50");
+        control<AnchorSideBox>(a, "fraRight")->setChecked(true);
+        typeInto(control<QLineEdit>(a, "txtRightLength"), "30");
+        typeInto(control<QLineEdit>(a, "txtRightElastic"), "50");
         auto* input = a->findChild<QWidget*>(field);
         QVERIFY2(input, qPrintable(field));
         typeInto(input, text);
         {
             ModalCatcher catcher;
-            QTest::mouseClick(a->Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(a, "Command1"), Qt::LeftButton);
             QCOMPARE(catcher.texts(), QStringList{message});
         }
-        QCOMPARE(a->lblNet->text(), QStringLiteral("0.00"));
+        QCOMPARE(control<QLabel>(a, "lblNet")->text(), QStringLiteral("0.00"));
         QVERIFY(!a->sheetLink()->isEnabled());
 
         // Both sides unticked: the core's own message.
-        a->fraLeft->setChecked(false);
-        a->fraRight->setChecked(false);
+        control<AnchorSideBox>(a, "fraLeft")->setChecked(false);
+        control<AnchorSideBox>(a, "fraRight")->setChecked(false);
         ModalCatcher catcher;
-        QTest::mouseClick(a->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(a, "Command1"), Qt::LeftButton);
         QCOMPARE(catcher.texts(), QStringList{QStringLiteral("左右两侧均无管段")});
     }
 
@@ -198,7 +202,7 @@ private slots:
     void takesTheElasticForceOfAnOpenLBend()
     {
         AnchorScreen* a = openFromMenu();
-        QTest::mouseClick(a->fraLeft->cmdTake, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(a, "cmdLeftTake"), Qt::LeftButton);
         QMenu* menu = a->offerMenu();
         QVERIFY(menu);
         QStringList entries;
@@ -211,37 +215,37 @@ private slots:
         QVERIFY(bend);
         QVERIFY(navigator.find(Screen::Anchor));  // it stays open beside
 
-        typeInto(bend->txtjw1, "130");
-        typeInto(bend->txtl1, "10");
-        typeInto(bend->txtl2, "50");
-        typeInto(bend->cbowj1, "219");
-        typeInto(bend->cbobh1, "6");
-        typeInto(bend->cbocz1, "20");
-        QTest::mouseClick(bend->Command1, Qt::LeftButton);
-        QCOMPARE(bend->lbljgx->text(), QStringLiteral("118.15"));
+        typeInto(control<QLineEdit>(bend, "txtjw1"), "130");
+        typeInto(control<QLineEdit>(bend, "txtl1"), "10");
+        typeInto(control<QLineEdit>(bend, "txtl2"), "50");
+        typeInto(control<QComboBox>(bend, "cbowj1"), "219");
+        typeInto(control<QComboBox>(bend, "cbobh1"), "6");
+        typeInto(control<QComboBox>(bend, "cbocz1"), "20");
+        QTest::mouseClick(control<QPushButton>(bend, "Command1"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(bend, "lbljgx")->text(), QStringLiteral("118.15"));
 
-        a->fraLeft->optNone->click();
-        QVERIFY(!a->fraLeft->cmdTake->isEnabled());
-        a->fraLeft->optElastic->click();
-        QTest::mouseClick(a->fraLeft->cmdTake, Qt::LeftButton);
+        control<QRadioButton>(a, "optLeftNone")->click();
+        QVERIFY(!control<QPushButton>(a, "cmdLeftTake")->isEnabled());
+        control<QRadioButton>(a, "optLeftElastic")->click();
+        QTest::mouseClick(control<QPushButton>(a, "cmdLeftTake"), Qt::LeftButton);
         menu = a->offerMenu();
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 4);
         QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("L型补偿 L2端固定支架：Fe = 118.15 Kgf，Fy = 8.21 Kgf"));
         menu->actions().at(1)->trigger();  // the anchor at the end of L1: Fy along, Fx across
-        QCOMPARE(a->fraLeft->txtElastic->text(), QStringLiteral("8.21"));
-        QCOMPARE(a->fraLeft->txtLateral->text(), QStringLiteral("118.15"));
-        QVERIFY(a->fraLeft->offer());
+        QCOMPARE(control<QLineEdit>(a, "txtLeftElastic")->text(), QStringLiteral("8.21"));
+        QCOMPARE(control<QLineEdit>(a, "txtLeftLateral")->text(), QStringLiteral("118.15"));
+        QVERIFY(control<AnchorSideBox>(a, "fraLeft")->offer());
 
         // Its source reaches the sheet, with the pipe that differs named.
-        typeInto(a->cboDiameter, "273");
-        typeInto(a->cboWall, "6");
-        typeInto(a->txtMedium, "130");
-        typeInto(a->cboMaterial, "20");
-        typeInto(a->fraLeft->txtLength, "10");
-        a->fraRight->setChecked(false);
-        QTest::mouseClick(a->Command1, Qt::LeftButton);
-        QVERIFY(a->fraLeft->lblSource->text().contains(QStringLiteral("管道外径D")));
+        typeInto(control<QComboBox>(a, "cboDiameter"), "273");
+        typeInto(control<QComboBox>(a, "cboWall"), "6");
+        typeInto(control<QLineEdit>(a, "txtMedium"), "130");
+        typeInto(control<QComboBox>(a, "cboMaterial"), "20");
+        typeInto(control<QLineEdit>(a, "txtLeftLength"), "10");
+        control<AnchorSideBox>(a, "fraRight")->setChecked(false);
+        QTest::mouseClick(control<QPushButton>(a, "Command1"), Qt::LeftButton);
+        QVERIFY(control<QLabel>(a, "lblLeftSource")->text().contains(QStringLiteral("管道外径D")));
         a->sheetAction()->trigger();
         auto* sheet = qobject_cast<SheetWindow*>(navigator.find(Screen::Sheet));
         QVERIFY(sheet);
@@ -250,9 +254,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("注意：该计算的管道外径D与本计算不同")));
 
         // A typed figure is no longer the taken one.
-        typeInto(a->fraLeft->txtElastic, "9");
-        QVERIFY(!a->fraLeft->offer());
-        QCOMPARE(a->fraLeft->lblSource->text(), QString());
+        typeInto(control<QLineEdit>(a, "txtLeftElastic"), "9");
+        QVERIFY(!control<AnchorSideBox>(a, "fraLeft")->offer());
+        QCOMPARE(control<QLabel>(a, "lblLeftSource")->text(), QString());
     }
 };
 

@@ -34,52 +34,58 @@ private slots:
         form2* f = open();
         QCOMPARE(f->windowTitle(), QStringLiteral("方形补偿器推力(弹性力)近似计算"));
         QCOMPARE(f->size(), QSize(538, 550));
-        for (QLineEdit* box : {f->txtl, f->txtl1, f->txtb, f->txth, f->txtjw})
+        for (QLineEdit* box :
+             {control<QLineEdit>(f, "txtl"), control<QLineEdit>(f, "txtl1"), control<QLineEdit>(f, "txtb"),
+              control<QLineEdit>(f, "txth"), control<QLineEdit>(f, "txtjw")})
             QCOMPARE(box->text(), QString());
-        QCOMPARE(f->txtlj->text(), QStringLiteral("1"));
-        QCOMPARE(f->txthw->text(), QStringLiteral("20"));
-        QCOMPARE(f->cbowj->currentText(), QString());
-        QCOMPARE(f->cbowj->count(), 23);
-        QCOMPARE(f->cbobh->count(), 13);
-        QCOMPARE(f->cbocz->currentText(), QStringLiteral("Q235-A"));
-        QCOMPARE(f->cbocz->currentIndex(), -1);
-        QCOMPARE(f->cbocz->count(), 3);
-        QCOMPARE(f->cbocz->itemText(1), QStringLiteral("10"));
-        QCOMPARE(f->cbocz->itemText(2), QStringLiteral("20"));
-        QCOMPARE(f->lbljg->text(), QStringLiteral("0.00"));
-        QCOMPARE(f->lblew->text(), QStringLiteral("自然补偿"));
-        QCOMPARE(f->lblmy->text(), QString());
-        QVERIFY(f->Option1->isChecked());
-        QVERIFY(f->Command1->isDefault());
-        QVERIFY(!f->Command2->isDefault());
-        QCOMPARE(f->Frame4->title(), QStringLiteral("结果"));
-        QCOMPARE(f->Label13->text(), QStringLiteral("导向"));
+        QCOMPARE(control<QLineEdit>(f, "txtlj")->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(f, "txthw")->text(), QStringLiteral("20"));
+        QCOMPARE(control<QComboBox>(f, "cbowj")->currentText(), QString());
+        QCOMPARE(control<QComboBox>(f, "cbowj")->count(), 23);
+        QCOMPARE(control<QComboBox>(f, "cbobh")->count(), 13);
+        QCOMPARE(control<QComboBox>(f, "cbocz")->currentText(), QStringLiteral("Q235-A"));
+        QCOMPARE(control<QComboBox>(f, "cbocz")->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(f, "cbocz")->count(), 3);
+        QCOMPARE(control<QComboBox>(f, "cbocz")->itemText(1), QStringLiteral("10"));
+        QCOMPARE(control<QComboBox>(f, "cbocz")->itemText(2), QStringLiteral("20"));
+        QCOMPARE(control<QLabel>(f, "lbljg")->text(), QStringLiteral("0.00"));
+        QCOMPARE(control<QLabel>(f, "lblew")->text(), QStringLiteral("自然补偿"));
+        QCOMPARE(control<QLabel>(f, "lblmy")->text(), QString());
+        QVERIFY(control<QRadioButton>(f, "Option1")->isChecked());
+        QVERIFY(control<QPushButton>(f, "Command1")->isDefault());
+        QVERIFY(!control<QPushButton>(f, "Command2")->isDefault());
+        QCOMPARE(control<QGroupBox>(f, "Frame4")->title(), QStringLiteral("结果"));
+        QCOMPARE(control<QLabel>(f, "Label13")->text(), QStringLiteral("导向"));
 
-        QCOMPARE(textColour(f->Frame4), QColor(255, 0, 0));
-        QCOMPARE(textColour(f->lbljg), QColor(192, 0, 192));
-        QCOMPARE(textColour(f->Label10), QColor(0, 0, 255));
-        QCOMPARE(textColour(f->Label12), QColor(0, 0, 255));
-        QCOMPARE(textColour(f->lblew), QColor(0, 0, 255));
-        QCOMPARE(textColour(f->lblmy), QColor(255, 0, 0));
-        QCOMPARE(textColour(f->Label13), QColor(255, 0, 255));
+        QCOMPARE(textColour(control<QGroupBox>(f, "Frame4")), QColor(255, 0, 0));
+        QCOMPARE(textColour(control<QLabel>(f, "lbljg")), QColor(192, 0, 192));
+        QCOMPARE(textColour(control<QLabel>(f, "Label10")), QColor(0, 0, 255));
+        QCOMPARE(textColour(control<QLabel>(f, "Label12")), QColor(0, 0, 255));
+        QCOMPARE(textColour(control<QLabel>(f, "lblew")), QColor(0, 0, 255));
+        QCOMPARE(textColour(control<QLabel>(f, "lblmy")), QColor(255, 0, 0));
+        QCOMPARE(textColour(control<QLabel>(f, "Label13")), QColor(255, 0, 255));
 
-        QCOMPARE(f->lbljg->accessibleDescription(), QStringLiteral("Fx"));
-        QCOMPARE(f->lblew->accessibleDescription(), QStringLiteral("结论"));
-        QCOMPARE(f->lblmy->accessibleDescription(), QStringLiteral("备注"));
-        QCOMPARE(f->txtl1->accessibleName(), QStringLiteral("L1(m)"));
-        QCOMPARE(f->txtlj->accessibleName(), QStringLiteral("冷紧系数"));
-        QCOMPARE(f->txtjw->accessibleName(), QStringLiteral("介质温度"));
-        QCOMPARE(f->cbowj->accessibleName(), QStringLiteral("管道外径"));
-        QCOMPARE(f->Option2->accessibleName(), QStringLiteral("利用空间补偿校核补偿"));
+        QCOMPARE(control<QLabel>(f, "lbljg")->accessibleDescription(), QStringLiteral("Fx"));
+        QCOMPARE(control<QLabel>(f, "lblew")->accessibleDescription(), QStringLiteral("结论"));
+        QCOMPARE(control<QLabel>(f, "lblmy")->accessibleDescription(), QStringLiteral("备注"));
+        QCOMPARE(control<QLineEdit>(f, "txtl1")->accessibleName(), QStringLiteral("L1(m)"));
+        QCOMPARE(control<QLineEdit>(f, "txtlj")->accessibleName(), QStringLiteral("冷紧系数"));
+        QCOMPARE(control<QLineEdit>(f, "txtjw")->accessibleName(), QStringLiteral("介质温度"));
+        QCOMPARE(control<QComboBox>(f, "cbowj")->accessibleName(), QStringLiteral("管道外径"));
+        QCOMPARE(control<QRadioButton>(f, "Option2")->accessibleName(), QStringLiteral("利用空间补偿校核补偿"));
     }
 
     void focusOrderFollowsTheInputs()
     {
         form2* f = open();
-        const QList<QWidget*> order = {f->cbowj, f->cbobh, f->cbocz,    f->txtl,     f->txtl1, f->txtb,   f->txth,
-                                       f->txtjw, f->txthw, f->Command1, f->Command2, f->txtlj, f->Option1};
+        const QList<QWidget*> order = {
+            control<QComboBox>(f, "cbowj"),      control<QComboBox>(f, "cbobh"),      control<QComboBox>(f, "cbocz"),
+            control<QLineEdit>(f, "txtl"),       control<QLineEdit>(f, "txtl1"),      control<QLineEdit>(f, "txtb"),
+            control<QLineEdit>(f, "txth"),       control<QLineEdit>(f, "txtjw"),      control<QLineEdit>(f, "txthw"),
+            control<QPushButton>(f, "Command1"), control<QPushButton>(f, "Command2"), control<QLineEdit>(f, "txtlj"),
+            control<QRadioButton>(f, "Option1")};
         QWidget* focus = QApplication::focusWidget();
-        QVERIFY(focus == f->cbowj || focus->parentWidget() == f->cbowj);
+        QVERIFY(focus == control<QComboBox>(f, "cbowj") || focus->parentWidget() == control<QComboBox>(f, "cbowj"));
         checkTabOrder(order);
     }
 
@@ -87,38 +93,38 @@ private slots:
     {
         form2* f = open();
         ModalCatcher catcher;
-        QTest::keyClick(f->cbowj, Qt::Key_Return);
+        QTest::keyClick(control<QComboBox>(f, "cbowj"), Qt::Key_Return);
         QCOMPARE(catcher.texts(), QStringList{QStringLiteral("数据有误")});
         QCOMPARE(catcher.seen[0].title, QStringLiteral("自然补偿"));
         QVERIFY(!catcher.seen[0].hasIcon);
 
         typeWorkedLoop(f);
-        QTest::keyClick(f->txtjw, Qt::Key_Return);
-        QCOMPARE(f->lbljg->text(), QStringLiteral("60.1904916072227"));
-        QCOMPARE(f->lblew->text(), QStringLiteral("未校核补偿！！"));
-        QCOMPARE(f->lblmy->text(), QStringLiteral(" "));
+        QTest::keyClick(control<QLineEdit>(f, "txtjw"), Qt::Key_Return);
+        QCOMPARE(control<QLabel>(f, "lbljg")->text(), QStringLiteral("60.1904916072227"));
+        QCOMPARE(control<QLabel>(f, "lblew")->text(), QStringLiteral("未校核补偿！！"));
+        QCOMPARE(control<QLabel>(f, "lblmy")->text(), QStringLiteral(" "));
 
-        typeInto(f->txtl, "12.9");
-        typeInto(f->txtlj, "0.5");
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        typeInto(control<QLineEdit>(f, "txtl"), "12.9");
+        typeInto(control<QLineEdit>(f, "txtlj"), "0.5");
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("L 数据有误"));
-        typeInto(f->txtl, "20");
-        typeInto(f->txtjw, "80");
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        typeInto(control<QLineEdit>(f, "txtl"), "20");
+        typeInto(control<QLineEdit>(f, "txtjw"), "80");
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("未有对应温度数据"));
-        typeInto(f->txtjw, "100");
-        typeInto(f->txth, "0");
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        typeInto(control<QLineEdit>(f, "txtjw"), "100");
+        typeInto(control<QLineEdit>(f, "txth"), "0");
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
         QCOMPARE(catcher.texts().last(), QStringLiteral("长度数据有误"));
-        QCOMPARE(f->lbljg->text(), QStringLiteral("60.1904916072227"));
-        QCOMPARE(f->lblew->text(), QStringLiteral("未校核补偿！！"));
+        QCOMPARE(control<QLabel>(f, "lbljg")->text(), QStringLiteral("60.1904916072227"));
+        QCOMPARE(control<QLabel>(f, "lblew")->text(), QStringLiteral("未校核补偿！！"));
     }
 
     void nominalDiameterIsAskedUntilAccepted()
     {
         form2* f = open();
         typeWorkedLoop(f);
-        f->Option2->click();
+        control<QRadioButton>(f, "Option2")->click();
         ModalCatcher catcher;
         catcher.queueInput(std::nullopt);  // cancelled
         catcher.queueInput(QStringLiteral("abc"));
@@ -128,12 +134,12 @@ private slots:
         // What the screen shows while the box waits.
         QStringList whileAsking;
         QTimer probe;
-        connect(&probe, &QTimer::timeout, [&] {
+        connect(&probe, &QTimer::timeout, &probe, [&] {
             if (whileAsking.isEmpty() && qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
-                whileAsking = QStringList{f->lbljg->text(), f->lblew->text()};
+                whileAsking = QStringList{control<QLabel>(f, "lbljg")->text(), control<QLabel>(f, "lblew")->text()};
         });
         probe.start(0);
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
         probe.stop();
 
         QCOMPARE(whileAsking, (QStringList{QStringLiteral("60.1904916072227"), QStringLiteral(" ")}));
@@ -146,32 +152,32 @@ private slots:
             QCOMPARE(seen.title, QStringLiteral("Dn"));
             QCOMPARE(seen.defaultText, QStringLiteral("20"));
         }
-        QCOMPARE(f->lblew->text(), QStringLiteral("补偿合格"));
-        QCOMPARE(f->lblmy->text(), QStringLiteral("(注意：有限位支架)"));
+        QCOMPARE(control<QLabel>(f, "lblew")->text(), QStringLiteral("补偿合格"));
+        QCOMPARE(control<QLabel>(f, "lblmy")->text(), QStringLiteral("(注意：有限位支架)"));
 
-        typeInto(f->txth, "1");
+        typeInto(control<QLineEdit>(f, "txth"), "1");
         catcher.queueInput(QStringLiteral("108"));  // equal to the outside diameter
-        QTest::keyClick(f->txth, Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(f, "txth"), Qt::Key_Return);
         QCOMPARE(catcher.seen.size(), 6);
-        QCOMPARE(f->lblew->text(), QStringLiteral("补偿不合格"));
-        QCOMPARE(f->lblmy->text(), QStringLiteral("52.70>20.8"));
+        QCOMPARE(control<QLabel>(f, "lblew")->text(), QStringLiteral("补偿不合格"));
+        QCOMPARE(control<QLabel>(f, "lblmy")->text(), QStringLiteral("52.70>20.8"));
     }
 
     void chartOpensBesideAndStaysAsItWasComputed()
     {
         form2* f = open();
         typeWorkedLoop(f);
-        typeInto(f->txtjw, "200");
-        f->Option3->click();
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
-        QCOMPARE(f->lblew->text(), QStringLiteral("参看表格"));
+        typeInto(control<QLineEdit>(f, "txtjw"), "200");
+        control<QRadioButton>(f, "Option3")->click();
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(f, "lblew")->text(), QStringLiteral("参看表格"));
         frmtb* first = chart();
         QVERIFY(first);
         QVERIFY(QTest::qWaitForWindowExposed(first));
         QCOMPARE(first->windowTitle(), QStringLiteral("方形补偿器补偿能力"));
         QVERIFY(first->parentWidget() == nullptr);
-        QCOMPARE(first->lbldwrs->text(), QStringLiteral("2.34"));
-        QCOMPARE(first->lbldwrs->accessibleDescription(), QStringLiteral("单位管长热伸长量"));
+        QCOMPARE(control<QLabel>(first, "lbldwrs")->text(), QStringLiteral("2.34"));
+        QCOMPARE(control<QLabel>(first, "lbldwrs")->accessibleDescription(), QStringLiteral("单位管长热伸长量"));
         // It lies over nothing of the screen but its picture.
         const int band = f->geometry().top() - f->frameGeometry().top() + f->pictureBand();
         QVERIFY(!first->frameGeometry().intersects(f->frameGeometry().adjusted(0, band, 0, 0)));
@@ -179,19 +185,19 @@ private slots:
         // A second calculation only brings the open chart forward.
         f->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), f);
-        typeInto(f->txtjw, "100");
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        typeInto(control<QLineEdit>(f, "txtjw"), "100");
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
         QCOMPARE(chart(), first);
-        QCOMPARE(first->lbldwrs->text(), QStringLiteral("2.34"));
+        QCOMPARE(control<QLabel>(first, "lbldwrs")->text(), QStringLiteral("2.34"));
         QTRY_COMPARE(QApplication::activeWindow(), first);
 
         QPointer<frmtb> closed(first);
         first->close();
         QTRY_VERIFY(closed.isNull());
-        typeInto(f->txtlj, "0.5");
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        typeInto(control<QLineEdit>(f, "txtlj"), "0.5");
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
         QVERIFY(chart());
-        QCOMPARE(chart()->lbldwrs->text(), QStringLiteral("0.488"));
+        QCOMPARE(control<QLabel>(chart(), "lbldwrs")->text(), QStringLiteral("0.488"));
     }
 
     void chartGoesBesideTheScreen_data()
@@ -258,22 +264,22 @@ private slots:
     {
         form2* f = open();
         typeWorkedLoop(f);
-        f->Option3->click();
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        control<QRadioButton>(f, "Option3")->click();
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
         QPointer<frmtb> shown(chart());
         QVERIFY(shown);
         QPointer<form2> guard(f);
-        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f, "Command2"), Qt::LeftButton);
         QTRY_VERIFY(guard.isNull());
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
-        QCOMPARE(shown->lbldwrs->text(), QStringLiteral("0.976"));
+        QCOMPARE(control<QLabel>(shown, "lbldwrs")->text(), QStringLiteral("0.976"));
 
         form2* again = open();
-        QCOMPARE(again->txtjw->text(), QString());
-        QVERIFY(again->Option1->isChecked());
+        QCOMPARE(control<QLineEdit>(again, "txtjw")->text(), QString());
+        QVERIFY(control<QRadioButton>(again, "Option1")->isChecked());
         QCOMPARE(chart(), shown.data());
-        QTest::keyClick(again->txtl, Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(again, "txtl"), Qt::Key_Escape);
         QVERIFY(navigator.find(Screen::SquareLoop) == nullptr);
         QVERIFY(shown);
     }

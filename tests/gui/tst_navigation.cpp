@@ -57,32 +57,35 @@ private slots:
         QCOMPARE(m->windowTitle(), QStringLiteral("自然补偿"));
         QCOMPARE(m->size(), QSize(131, 265));
         QCOMPARE(m->minimumSize(), m->maximumSize());
-        QCOMPARE(m->lbl1->text(), QStringLiteral("补偿或推力计算"));
-        QCOMPARE(textColour(m->lbl1), QColor(192, 0, 192));
-        const QList<QRadioButton*> options = {m->Option1, m->Option2, m->Option3, m->Option6, m->Option7};
+        QCOMPARE(control<QLabel>(m, "lbl1")->text(), QStringLiteral("补偿或推力计算"));
+        QCOMPARE(textColour(control<QLabel>(m, "lbl1")), QColor(192, 0, 192));
+        const QList<QRadioButton*> options = {control<QRadioButton>(m, "Option1"), control<QRadioButton>(m, "Option2"),
+                                              control<QRadioButton>(m, "Option3"), control<QRadioButton>(m, "Option6"),
+                                              control<QRadioButton>(m, "Option7")};
         const QStringList captions = {QStringLiteral("方形补偿"), QStringLiteral("L型补偿"), QStringLiteral("Z型补偿"),
                                       QStringLiteral("空间补偿"), QStringLiteral("固定支架推力")};
         for (int i = 0; i < options.size(); ++i) {
             QCOMPARE(options[i]->text(), captions[i]);
-            QCOMPARE(options[i]->parentWidget(), m->Frame1);
+            QCOMPARE(options[i]->parentWidget(), control<QFrame>(m, "Frame1"));
             QVERIFY2(options[i]->sizeHint().width() <= options[i]->width(), qPrintable(captions[i]));
         }
-        QVERIFY(m->Option1->isChecked());
-        QCOMPARE(m->Command1->text(), QStringLiteral("确定"));
-        QCOMPARE(m->Command1->parentWidget(), m->Frame2);
-        QVERIFY(m->Command1->isDefault());
-        QCOMPARE(m->Command1->toolTip(), QStringLiteral("请仔细核对，错误概不负责！！！！"));
-        QCOMPARE(QApplication::focusWidget(), m->Command1);
-        QTest::keyClick(m->Command1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), m->Option1);
-        const QFontMetrics heading(m->lbl1->font());
-        QVERIFY(heading.horizontalAdvance(m->lbl1->text()) <= m->lbl1->width());
-        QVERIFY(m->Command1->sizeHint().width() <= m->Command1->width());
+        QVERIFY(control<QRadioButton>(m, "Option1")->isChecked());
+        QCOMPARE(control<QPushButton>(m, "Command1")->text(), QStringLiteral("确定"));
+        QCOMPARE(control<QPushButton>(m, "Command1")->parentWidget(), control<QFrame>(m, "Frame2"));
+        QVERIFY(control<QPushButton>(m, "Command1")->isDefault());
+        QCOMPARE(control<QPushButton>(m, "Command1")->toolTip(), QStringLiteral("请仔细核对，错误概不负责！！！！"));
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(m, "Command1"));
+        QTest::keyClick(control<QPushButton>(m, "Command1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QRadioButton>(m, "Option1"));
+        const QFontMetrics heading(control<QLabel>(m, "lbl1")->font());
+        QVERIFY(heading.horizontalAdvance(control<QLabel>(m, "lbl1")->text()) <= control<QLabel>(m, "lbl1")->width());
+        QVERIFY(control<QPushButton>(m, "Command1")->sizeHint().width() <=
+                control<QPushButton>(m, "Command1")->width());
 
         // One group: choosing another option clears the first.
-        QTest::mouseClick(m->Option6, Qt::LeftButton);
-        QVERIFY(m->Option6->isChecked());
-        QVERIFY(!m->Option1->isChecked());
+        QTest::mouseClick(control<QRadioButton>(m, "Option6"), Qt::LeftButton);
+        QVERIFY(control<QRadioButton>(m, "Option6")->isChecked());
+        QVERIFY(!control<QRadioButton>(m, "Option1")->isChecked());
 
         // The menu has no cancel button: Esc leaves it open.
         QTest::keyClick(m, Qt::Key_Escape);
@@ -91,21 +94,21 @@ private slots:
 
     void enterOpensTheChosenScreenInPlaceOfTheMenu_data()
     {
-        QTest::addColumn<int>("option");
+        QTest::addColumn<QByteArray>("option");
         QTest::addColumn<Screen>("screen");
-        QTest::newRow("方形补偿") << 0 << Screen::SquareLoop;
-        QTest::newRow("L型补偿") << 1 << Screen::LBend;
-        QTest::newRow("Z型补偿") << 2 << Screen::ZBend;
-        QTest::newRow("空间补偿") << 3 << Screen::Spatial;
-        QTest::newRow("固定支架推力") << 4 << Screen::Anchor;
+        QTest::newRow("方形补偿") << QByteArray("Option1") << Screen::SquareLoop;
+        QTest::newRow("L型补偿") << QByteArray("Option2") << Screen::LBend;
+        QTest::newRow("Z型补偿") << QByteArray("Option3") << Screen::ZBend;
+        QTest::newRow("空间补偿") << QByteArray("Option6") << Screen::Spatial;
+        QTest::newRow("固定支架推力") << QByteArray("Option7") << Screen::Anchor;
     }
 
     void enterOpensTheChosenScreenInPlaceOfTheMenu()
     {
-        QFETCH(int, option);
+        QFETCH(QByteArray, option);
         QFETCH(Screen, screen);
         QPointer<Form1> m = openMenu();
-        choose(m, QList<QRadioButton*>{m->Option1, m->Option2, m->Option3, m->Option6, m->Option7}[option]);
+        choose(m, control<QRadioButton>(m, option.constData()));
         QVERIFY(navigator.find(screen));
         QVERIFY(navigator.find(Screen::Menu) == nullptr);
         QTRY_VERIFY(m.isNull());
@@ -117,7 +120,7 @@ private slots:
     void theMenuReadiesTheChosenCalculator()
     {
         Form1* m = openMenu();
-        QTest::mouseClick(m->Option2, Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(m, "Option2"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QPointer<Form3> ready;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -126,14 +129,14 @@ private slots:
         QVERIFY(ready);
         QVERIFY(!ready->isVisible());
         QVERIFY(navigator.find(Screen::LBend) == nullptr);
-        QTest::mouseClick(m->Option3, Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(m, "Option3"), Qt::LeftButton);
         QTRY_VERIFY(ready.isNull());  // only one is kept ready
-        QTest::mouseClick(m->Option2, Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(m, "Option2"), Qt::LeftButton);
         QTest::keyClick(m, Qt::Key_Return);
         auto* shown = qobject_cast<Form3*>(navigator.find(Screen::LBend));
         QVERIFY(shown);
-        QCOMPARE(shown->txthw1->text(), QStringLiteral("20"));
-        QCOMPARE(shown->txtl1->text(), QString());
+        QCOMPARE(control<QLineEdit>(shown, "txthw1")->text(), QStringLiteral("20"));
+        QCOMPARE(control<QLineEdit>(shown, "txtl1")->text(), QString());
         int form3s = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             form3s += qobject_cast<Form3*>(w) ? 1 : 0;
@@ -143,7 +146,7 @@ private slots:
     void enterOnAFreshMenuOpensTheSquareLoop()
     {
         QPointer<Form1> m = openMenu();
-        QTest::keyClick(m->Command1, Qt::Key_Return);
+        QTest::keyClick(control<QPushButton>(m, "Command1"), Qt::Key_Return);
         QVERIFY(qobject_cast<form2*>(navigator.find(Screen::SquareLoop)));
         QTRY_VERIFY(m.isNull());
         QCOMPARE(openWindows(), 1);
@@ -160,39 +163,39 @@ private slots:
     {
         QFETCH(bool, byEscape);
         Form1* first = openMenu();
-        choose(first, first->Option2);
+        choose(first, control<QRadioButton>(first, "Option2"));
         QPointer<Form3> screen = qobject_cast<Form3*>(navigator.find(Screen::LBend));
         QVERIFY(QTest::qWaitForWindowActive(screen));
-        QTest::keyClicks(screen->txtl1, "12");
-        QTest::keyClicks(screen->txthw1, "5");
+        QTest::keyClicks(control<QLineEdit>(screen, "txtl1"), "12");
+        QTest::keyClicks(control<QLineEdit>(screen, "txthw1"), "5");
 
         if (byEscape)
-            QTest::keyClick(screen->txtl1, Qt::Key_Escape);
+            QTest::keyClick(control<QLineEdit>(screen, "txtl1"), Qt::Key_Escape);
         else
-            QTest::mouseClick(screen->Command2, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(screen, "Command2"), Qt::LeftButton);
 
         auto* menu = qobject_cast<Form1*>(navigator.find(Screen::Menu));
         QVERIFY(menu);
         QVERIFY(navigator.find(Screen::LBend) == nullptr);
         QTRY_VERIFY(screen.isNull());
         QVERIFY(QTest::qWaitForWindowActive(menu));
-        QVERIFY(menu->Option1->isChecked());
-        QVERIFY(!menu->Option2->isChecked());
-        QCOMPARE(QApplication::focusWidget(), menu->Command1);
+        QVERIFY(control<QRadioButton>(menu, "Option1")->isChecked());
+        QVERIFY(!control<QRadioButton>(menu, "Option2")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(menu, "Command1"));
         QCOMPARE(openWindows(), 1);
 
         // The screen opens again as new, with nothing of what was typed.
-        choose(menu, menu->Option2);
+        choose(menu, control<QRadioButton>(menu, "Option2"));
         auto* again = qobject_cast<Form3*>(navigator.find(Screen::LBend));
         QVERIFY(again);
-        QCOMPARE(again->txtl1->text(), QString());
-        QCOMPARE(again->txthw1->text(), QStringLiteral("20"));
+        QCOMPARE(control<QLineEdit>(again, "txtl1")->text(), QString());
+        QCOMPARE(control<QLineEdit>(again, "txthw1")->text(), QStringLiteral("20"));
     }
 
     void closeBoxOfACalculatorOnlyClosesIt()
     {
         Form1* m = openMenu();
-        choose(m, m->Option2);
+        choose(m, control<QRadioButton>(m, "Option2"));
         QPointer<QWidget> screen = navigator.find(Screen::LBend);
         QVERIFY(QTest::qWaitForWindowActive(screen));
         pressCloseBox(screen);
@@ -224,7 +227,7 @@ private slots:
             QTest::qWait(100);
             steps << QStringLiteral("confirm");
             auto* menu = qobject_cast<Form1*>(navigator.find(Screen::Menu));
-            choose(menu, menu->Option2);
+            choose(menu, control<QRadioButton>(menu, "Option2"));
             QTest::qWait(100);
             steps << QStringLiteral("back");
             QTest::keyClick(navigator.find(Screen::LBend), Qt::Key_Escape);
@@ -232,7 +235,7 @@ private slots:
             if (!fromTheMenu) {
                 steps << QStringLiteral("confirm");
                 menu = qobject_cast<Form1*>(navigator.find(Screen::Menu));
-                choose(menu, menu->Option2);
+                choose(menu, control<QRadioButton>(menu, "Option2"));
                 QTest::qWait(100);
             }
             steps << QStringLiteral("close box");

@@ -60,12 +60,12 @@ class SheetWindowTest : public QObject {
     Form3* calculatedLBend()
     {
         auto* f = openScreen<Form3>(navigator, Screen::LBend);
-        typeInto(f->txtjw1, "100");
-        typeInto(f->txtl1, "4");
-        typeInto(f->txtl2, "6");
-        typeInto(f->cbowj1, "108");
-        typeInto(f->cbobh1, "4");
-        QTest::keyClick(f->cbobh1, Qt::Key_Return);
+        typeInto(control<QLineEdit>(f, "txtjw1"), "100");
+        typeInto(control<QLineEdit>(f, "txtl1"), "4");
+        typeInto(control<QLineEdit>(f, "txtl2"), "6");
+        typeInto(control<QComboBox>(f, "cbowj1"), "108");
+        typeInto(control<QComboBox>(f, "cbobh1"), "4");
+        QTest::keyClick(control<QComboBox>(f, "cbobh1"), Qt::Key_Return);
         return f;
     }
 
@@ -102,12 +102,12 @@ private slots:
         QCOMPARE(f->sheetAction()->text(), QStringLiteral("计算书…"));
         QVERIFY(f->actions().contains(f->sheetAction()));  // the window's context menu
         QCOMPARE(f->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QTest::keyClick(f->txtjw1, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(control<QLineEdit>(f, "txtjw1"), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!sheet());
 
         {
             ModalCatcher catcher;
-            QTest::mouseClick(f->Command1, Qt::LeftButton);  // empty inputs: 数据有误
+            QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);  // empty inputs: 数据有误
             QCOMPARE(catcher.texts(), QStringList{QStringLiteral("数据有误")});
         }
         QVERIFY(!f->sheetLink()->isEnabled());
@@ -115,14 +115,15 @@ private slots:
 
         f = calculatedLBend();
         QVERIFY(f->sheetLink()->isEnabled());
-        QTest::keyClick(f->txtl2, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(control<QLineEdit>(f, "txtl2"), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(sheet());
         QVERIFY(QTest::qWaitForWindowExposed(sheet()));
         QCOMPARE(sheet()->windowTitle(), QStringLiteral("计算书 — L型补偿"));
 
         // The screen's own figures, and the moments of the example.
         const QString text = sheetCopy(sheet());
-        for (const QLabel* label : {f->lbljgx, f->lbljgy, f->lbldb, f->lbljg3})
+        for (const QLabel* label : {control<QLabel>(f, "lbljgx"), control<QLabel>(f, "lbljgy"),
+                                    control<QLabel>(f, "lbldb"), control<QLabel>(f, "lbljg3")})
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
         for (const char* figure : {"26.49 Kgf", "-13.12 Kgf", "61.17", "-46.12", "33.89", "32.71", "未校核应力"})
             QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
@@ -130,8 +131,8 @@ private slots:
         // A later failure keeps the sheet of the last success on offer.
         sheet()->close();
         ModalCatcher catcher;
-        typeInto(f->txtl1, "abc");
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        typeInto(control<QLineEdit>(f, "txtl1"), "abc");
+        QTest::mouseClick(control<QPushButton>(f, "Command1"), Qt::LeftButton);
         QVERIFY(f->sheetLink()->isEnabled());
         QTest::mouseClick(f->sheetLink(), Qt::LeftButton);
         QVERIFY(sheet());
@@ -143,29 +144,29 @@ private slots:
         calculatedLBend()->sheetAction()->trigger();
         SheetWindow* s = sheet();
         QVERIFY(s);
-        QVERIFY(s->fraStress->isVisible());
-        QCOMPARE(s->txtRadius->placeholderText(), QStringLiteral("默认 1.5·D = 162"));
+        QVERIFY(control<QGroupBox>(s, "fraStress")->isVisible());
+        QCOMPARE(control<QLineEdit>(s, "txtRadius")->placeholderText(), QStringLiteral("默认 1.5·D = 162"));
 
-        typeInto(s->txtAllowCold, "125");
+        typeInto(control<QLineEdit>(s, "txtAllowCold"), "125");
         QVERIFY(sheetCopy(s).contains(QStringLiteral("未校核应力")));
-        typeInto(s->txtAllowHot, "125");
+        typeInto(control<QLineEdit>(s, "txtAllowHot"), "125");
         QVERIFY(sheetCopy(s).contains(QStringLiteral("应力合格")));
         QVERIFY(sheetCopy(s).contains(QStringLiteral("187.50")));
-        typeInto(s->txtAllowHot, "10");
-        typeInto(s->txtAllowCold, "10");
+        typeInto(control<QLineEdit>(s, "txtAllowHot"), "10");
+        typeInto(control<QLineEdit>(s, "txtAllowCold"), "10");
         QVERIFY(sheetCopy(s).contains(QStringLiteral("应力不合格")));
 
-        typeInto(s->txtRadius, "50");
-        QCOMPARE(s->lblProblem->text(), QStringLiteral("弯管半径R不能小于管道外径的一半"));
-        QVERIFY(!s->cmdPdf->isEnabled());
-        QVERIFY(!s->cmdCopy->isEnabled());
+        typeInto(control<QLineEdit>(s, "txtRadius"), "50");
+        QCOMPARE(control<QLabel>(s, "lblProblem")->text(), QStringLiteral("弯管半径R不能小于管道外径的一半"));
+        QVERIFY(!control<QPushButton>(s, "cmdPdf")->isEnabled());
+        QVERIFY(!control<QPushButton>(s, "cmdCopy")->isEnabled());
         QVERIFY(!sheetCopy(s).contains(QStringLiteral("应力不合格")));
-        typeInto(s->txtRadius, "");
-        typeInto(s->txtCycles, "abc");
-        QCOMPARE(s->lblProblem->text(), QStringLiteral("循环次数N数据有误"));
-        typeInto(s->txtCycles, "100000");  // f = 0.6
-        QCOMPARE(s->lblProblem->text(), QString());
-        QVERIFY(s->cmdPdf->isEnabled());
+        typeInto(control<QLineEdit>(s, "txtRadius"), "");
+        typeInto(control<QLineEdit>(s, "txtCycles"), "abc");
+        QCOMPARE(control<QLabel>(s, "lblProblem")->text(), QStringLiteral("循环次数N数据有误"));
+        typeInto(control<QLineEdit>(s, "txtCycles"), "100000");  // f = 0.6
+        QCOMPARE(control<QLabel>(s, "lblProblem")->text(), QString());
+        QVERIFY(control<QPushButton>(s, "cmdPdf")->isEnabled());
         QVERIFY(sheetCopy(s).contains(QStringLiteral("0.600")));
     }
 
@@ -173,15 +174,15 @@ private slots:
     {
         calculatedLBend()->sheetAction()->trigger();
         SheetWindow* s = sheet();
-        QVERIFY(QDate::fromString(s->txtDate->text(), QStringLiteral("yyyy-MM-dd")).isValid());
-        commitText(s->txtProject, QStringLiteral("热力管网改造"));
-        typeInto(s->txtLine, "HW-101");
-        commitText(s->txtAuthor, QStringLiteral("张工"));
-        commitText(s->txtChecker, QStringLiteral("李工"));
-        typeInto(s->txtRevision, "B");
-        typeInto(s->txtAllowCold, "125");
-        typeInto(s->txtAllowHot, "118");
-        commitText(s->txtAllowSource, QStringLiteral("GB/T 20801.2 表 A.1"));
+        QVERIFY(QDate::fromString(control<QLineEdit>(s, "txtDate")->text(), QStringLiteral("yyyy-MM-dd")).isValid());
+        commitText(control<QLineEdit>(s, "txtProject"), QStringLiteral("热力管网改造"));
+        typeInto(control<QLineEdit>(s, "txtLine"), "HW-101");
+        commitText(control<QLineEdit>(s, "txtAuthor"), QStringLiteral("张工"));
+        commitText(control<QLineEdit>(s, "txtChecker"), QStringLiteral("李工"));
+        typeInto(control<QLineEdit>(s, "txtRevision"), "B");
+        typeInto(control<QLineEdit>(s, "txtAllowCold"), "125");
+        typeInto(control<QLineEdit>(s, "txtAllowHot"), "118");
+        commitText(control<QLineEdit>(s, "txtAllowSource"), QStringLiteral("GB/T 20801.2 表 A.1"));
         const QString text = sheetCopy(s);
         for (const char* typed : {"热力管网改造", "HW-101", "张工", "李工", "版次\tB", "取值依据：GB/T 20801.2 表 A.1"})
             QVERIFY2(text.contains(QString::fromUtf8(typed)), typed);
@@ -196,22 +197,22 @@ private slots:
         f->move(0, 0);
         f->sheetAction()->trigger();
         s = sheet();
-        QCOMPARE(s->txtProject->text(), QStringLiteral("热力管网改造"));
-        QCOMPARE(s->txtLine->text(), QString());
-        QCOMPARE(s->txtAuthor->text(), QStringLiteral("张工"));
-        QCOMPARE(s->txtChecker->text(), QString());
-        QCOMPARE(s->txtRevision->text(), QString());
-        QCOMPARE(s->txtAllowCold->text(), QStringLiteral("125"));  // Q235-A at 20 °C
-        QCOMPARE(s->txtAllowHot->text(), QStringLiteral("118"));   // Q235-A at 100 °C
-        QCOMPARE(s->txtAllowSource->text(), QStringLiteral("GB/T 20801.2 表 A.1"));
+        QCOMPARE(control<QLineEdit>(s, "txtProject")->text(), QStringLiteral("热力管网改造"));
+        QCOMPARE(control<QLineEdit>(s, "txtLine")->text(), QString());
+        QCOMPARE(control<QLineEdit>(s, "txtAuthor")->text(), QStringLiteral("张工"));
+        QCOMPARE(control<QLineEdit>(s, "txtChecker")->text(), QString());
+        QCOMPARE(control<QLineEdit>(s, "txtRevision")->text(), QString());
+        QCOMPARE(control<QLineEdit>(s, "txtAllowCold")->text(), QStringLiteral("125"));  // Q235-A at 20 °C
+        QCOMPARE(control<QLineEdit>(s, "txtAllowHot")->text(), QStringLiteral("118"));   // Q235-A at 100 °C
+        QCOMPARE(control<QLineEdit>(s, "txtAllowSource")->text(), QStringLiteral("GB/T 20801.2 表 A.1"));
         QCOMPARE(s->size(), QSize(500, 420));
         QVERIFY(sheetCopy(s).contains(QStringLiteral("应力合格")));
 
         // Another medium temperature has no allowable of its own yet.
-        typeInto(f->txtjw1, "150");
-        QTest::keyClick(f->txtjw1, Qt::Key_Return);
-        QCOMPARE(s->txtAllowCold->text(), QStringLiteral("125"));
-        QCOMPARE(s->txtAllowHot->text(), QString());
+        typeInto(control<QLineEdit>(f, "txtjw1"), "150");
+        QTest::keyClick(control<QLineEdit>(f, "txtjw1"), Qt::Key_Return);
+        QCOMPARE(control<QLineEdit>(s, "txtAllowCold")->text(), QStringLiteral("125"));
+        QCOMPARE(control<QLineEdit>(s, "txtAllowHot")->text(), QString());
         QVERIFY(sheetCopy(s).contains(QStringLiteral("未校核应力")));
     }
 
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(catcher.texts().size(), 1);
         QVERIFY(catcher.texts().first().startsWith(QStringLiteral("无法写入文件：")));
 
-        QTest::mouseClick(s->cmdCopy, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s, "cmdCopy"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), sheetCopy(s));
     }
 
@@ -293,10 +294,10 @@ private slots:
         }
         calculatedLBend()->sheetAction()->trigger();
         SheetWindow* s = sheet();
-        QCOMPARE(s->txtProject->text(), QStringLiteral("旧工程"));
-        QCOMPARE(s->txtAllowCold->text(), QStringLiteral("137"));
-        QCOMPARE(s->lblStatus->text(), QString());
-        commitText(s->txtAuthor, QStringLiteral("张工"));
+        QCOMPARE(control<QLineEdit>(s, "txtProject")->text(), QStringLiteral("旧工程"));
+        QCOMPARE(control<QLineEdit>(s, "txtAllowCold")->text(), QStringLiteral("137"));
+        QCOMPARE(control<QLabel>(s, "lblStatus")->text(), QString());
+        commitText(control<QLineEdit>(s, "txtAuthor"), QStringLiteral("张工"));
         const QSettings kept(own, QSettings::IniFormat);
         QCOMPARE(kept.value(QStringLiteral("sheet/author")).toString(), QStringLiteral("张工"));
         QCOMPARE(kept.value(QStringLiteral("sheet/project")).toString(), QStringLiteral("旧工程"));
@@ -321,11 +322,12 @@ private slots:
             }
             calculatedLBend()->sheetAction()->trigger();
             SheetWindow* s = sheet();
-            QCOMPARE(s->lblStatus->text(), QStringLiteral("设置文件 %1 不是普通文件：表头、许用应力和窗口大小不会保存")
-                                               .arg(QDir::toNativeSeparators(own)));
-            QCOMPARE(s->txtProject->text(), QString());
-            commitText(s->txtProject, QStringLiteral("新工程"));
-            typeInto(s->txtAllowHot, "118");
+            QCOMPARE(control<QLabel>(s, "lblStatus")->text(),
+                     QStringLiteral("设置文件 %1 不是普通文件：表头、许用应力和窗口大小不会保存")
+                         .arg(QDir::toNativeSeparators(own)));
+            QCOMPARE(control<QLineEdit>(s, "txtProject")->text(), QString());
+            commitText(control<QLineEdit>(s, "txtProject"), QStringLiteral("新工程"));
+            typeInto(control<QLineEdit>(s, "txtAllowHot"), "118");
             s->close();
             deleteScreens();
             struct stat status {};
@@ -343,67 +345,70 @@ private slots:
         auto* z = openScreen<Form4>(navigator, Screen::ZBend);
         QVERIFY(!z->sheetLink()->isEnabled());
         checkLinkCoversNothing(z);
-        typeInto(z->txtl1, "4");
-        typeInto(z->txtl2, "3");
-        typeInto(z->txtl3, "6");
-        typeInto(z->cbowj2, "108");
-        typeInto(z->cbobh2, "4");
-        typeInto(z->txtjw, "100");
-        QTest::keyClick(z->txtjw, Qt::Key_Return);
-        QTest::keyClick(z->txtjw, Qt::Key_P, Qt::ControlModifier);
+        typeInto(control<QLineEdit>(z, "txtl1"), "4");
+        typeInto(control<QLineEdit>(z, "txtl2"), "3");
+        typeInto(control<QLineEdit>(z, "txtl3"), "6");
+        typeInto(control<QComboBox>(z, "cbowj2"), "108");
+        typeInto(control<QComboBox>(z, "cbobh2"), "4");
+        typeInto(control<QLineEdit>(z, "txtjw"), "100");
+        QTest::keyClick(control<QLineEdit>(z, "txtjw"), Qt::Key_Return);
+        QTest::keyClick(control<QLineEdit>(z, "txtjw"), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(sheet());
         QString text = sheetCopy(sheet());
-        for (const QLabel* label : {z->lbljgx, z->lbljgy, z->lbljgduanbi, z->lblhg})
+        for (const QLabel* label : {control<QLabel>(z, "lbljgx"), control<QLabel>(z, "lbljgy"),
+                                    control<QLabel>(z, "lbljgduanbi"), control<QLabel>(z, "lblhg")})
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
         QCOMPARE(sheet()->windowTitle(), QStringLiteral("计算书 — Z型补偿"));
 
         auto* loop = typedLoop();
         QVERIFY(!loop->sheetLink()->isEnabled());
         checkLinkCoversNothing(loop);
-        loop->Option2->click();
+        control<QRadioButton>(loop, "Option2")->click();
         {
             ModalCatcher catcher;
             catcher.queueInput(QStringLiteral("100"));
-            QTest::mouseClick(loop->Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(loop, "Command1"), Qt::LeftButton);
         }
         QVERIFY(loop->sheetLink()->isEnabled());
         QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
         text = sheetCopy(sheet());
-        for (const QLabel* label : {loop->lbljg, loop->lblew, loop->lblmy})
+        for (const QLabel* label :
+             {control<QLabel>(loop, "lbljg"), control<QLabel>(loop, "lblew"), control<QLabel>(loop, "lblmy")})
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
         QVERIFY(text.contains(QStringLiteral("管道公称直径 Dn\t100")));
 
         auto* spatial = openScreen<Frmkb>(navigator, Screen::Spatial);
         QVERIFY(!spatial->sheetLink()->isEnabled());
         checkLinkCoversNothing(spatial);
-        typeInto(spatial->txtjw, "200");
-        typeInto(spatial->cbodn, "100");
-        typeInto(spatial->txtjs, "2");
-        spatial->txtxs->setPlainText(QStringLiteral("3,0,0\n0,4,0"));
-        QTest::mouseClick(spatial->Command1, Qt::LeftButton);
+        typeInto(control<QLineEdit>(spatial, "txtjw"), "200");
+        typeInto(control<QComboBox>(spatial, "cbodn"), "100");
+        typeInto(control<QLineEdit>(spatial, "txtjs"), "2");
+        control<QPlainTextEdit>(spatial, "txtxs")->setPlainText(QStringLiteral("3,0,0\n0,4,0"));
+        QTest::mouseClick(control<QPushButton>(spatial, "Command1"), Qt::LeftButton);
         spatial->sheetAction()->trigger();
-        QVERIFY(sheet()->fraStress->isVisible());
-        QVERIFY(sheet()->fraRoute->isVisible());
-        QVERIFY(!sheet()->fraSizing->isVisible());
+        QVERIFY(control<QGroupBox>(sheet(), "fraStress")->isVisible());
+        QVERIFY(control<QGroupBox>(sheet(), "fraRoute")->isVisible());
+        QVERIFY(!control<QGroupBox>(sheet(), "fraSizing")->isVisible());
         text = sheetCopy(sheet());
-        for (const QLabel* label : {spatial->lbljg1, spatial->lbljg2, spatial->lblxs})
+        for (const QLabel* label : {control<QLabel>(spatial, "lbljg1"), control<QLabel>(spatial, "lbljg2"),
+                                    control<QLabel>(spatial, "lblxs")})
             QVERIFY2(text.contains(label->text()), qPrintable(label->text()));
         QVERIFY(text.contains(QStringLiteral("U\t5\tm")));
         QVERIFY(text.contains(QStringLiteral("L − U\t2\tm")));
-        QCOMPARE(sheet()->lblRoute->text(), QStringLiteral("未输入管道外径与壁厚"));
+        QCOMPARE(control<QLabel>(sheet(), "lblRoute")->text(), QStringLiteral("未输入管道外径与壁厚"));
 
         // The route analysis of the same coordinates, with the pipe and the
         // supports typed on the sheet; a support at no node is named.
-        typeInto(sheet()->cboDiameter, "108");
-        typeInto(sheet()->cboWall, "4");
-        QVERIFY(sheet()->txtRadius->placeholderText().contains(QStringLiteral("162")));
-        QVERIFY(!sheet()->lblRoute->isVisible());
+        typeInto(control<QComboBox>(sheet(), "cboDiameter"), "108");
+        typeInto(control<QComboBox>(sheet(), "cboWall"), "4");
+        QVERIFY(control<QLineEdit>(sheet(), "txtRadius")->placeholderText().contains(QStringLiteral("162")));
+        QVERIFY(!control<QLabel>(sheet(), "lblRoute")->isVisible());
         QVERIFY(sheetCopy(sheet()).contains(QStringLiteral("A\t固定\tF (kgf)")));
-        typeInto(sheet()->txtGuides, "X");
-        QCOMPARE(sheet()->lblRoute->text(), QStringLiteral("支架节点有误：无节点 X"));
-        QVERIFY(sheet()->cmdPdf->isEnabled());
-        typeInto(sheet()->txtGuides, "");
-        sheet()->chkFlexible->setChecked(true);
+        typeInto(control<QLineEdit>(sheet(), "txtGuides"), "X");
+        QCOMPARE(control<QLabel>(sheet(), "lblRoute")->text(), QStringLiteral("支架节点有误：无节点 X"));
+        QVERIFY(control<QPushButton>(sheet(), "cmdPdf")->isEnabled());
+        typeInto(control<QLineEdit>(sheet(), "txtGuides"), "");
+        control<QCheckBox>(sheet(), "chkFlexible")->setChecked(true);
         QVERIFY(sheetCopy(sheet()).contains(QStringLiteral("考虑弯管柔性\t是")));
     }
 
@@ -412,60 +417,61 @@ private slots:
     void copyBackFillsTheLoopScreensHeightAndWidth()
     {
         auto* loop = typedLoop();
-        QTest::mouseClick(loop->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(loop, "Command1"), Qt::LeftButton);
         QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
         SheetWindow* s = sheet();
         QVERIFY(s);
-        QVERIFY(s->fraSizing->isVisible());
-        QCOMPARE(s->fraSizing->title(), QStringLiteral("按许用应力确定尺寸"));
-        typeInto(s->txtAllowHot, "");  // another test may have left one in the settings
-        QCOMPARE(s->lblSizing->text(), QStringLiteral("未校核应力（须输入 [σ]c 与 [σ]h）"));
-        QVERIFY(!s->cmdCopyBack->isEnabled());
+        QVERIFY(control<QGroupBox>(s, "fraSizing")->isVisible());
+        QCOMPARE(control<QGroupBox>(s, "fraSizing")->title(), QStringLiteral("按许用应力确定尺寸"));
+        typeInto(control<QLineEdit>(s, "txtAllowHot"), "");  // another test may have left one in the settings
+        QCOMPARE(control<QLabel>(s, "lblSizing")->text(), QStringLiteral("未校核应力（须输入 [σ]c 与 [σ]h）"));
+        QVERIFY(!control<QPushButton>(s, "cmdCopyBack")->isEnabled());
 
-        typeInto(s->txtAllowCold, "125");
-        typeInto(s->txtAllowHot, "125");
-        QCOMPARE(s->lblSizing->text(), QStringLiteral("H = 1.56 m，B = 0.78 m：σ = 185.51 MPa（C2），σ/σA = 98.9 %"));
+        typeInto(control<QLineEdit>(s, "txtAllowCold"), "125");
+        typeInto(control<QLineEdit>(s, "txtAllowHot"), "125");
+        QCOMPARE(control<QLabel>(s, "lblSizing")->text(),
+                 QStringLiteral("H = 1.56 m，B = 0.78 m：σ = 185.51 MPa（C2），σ/σA = 98.9 %"));
         QVERIFY(sheetCopy(s).contains(QStringLiteral("补偿器高 H\t1.56\tm")));
-        QVERIFY(s->cmdCopyBack->isEnabled());
+        QVERIFY(control<QPushButton>(s, "cmdCopyBack")->isEnabled());
 
         // A ratio out of bounds is told beside it and leaves nothing to copy.
-        typeInto(s->txtRatio, "3");
-        QCOMPARE(s->lblSizing->text(), QStringLiteral("宽高比B/H应在0.25至2之间"));
-        QVERIFY(!s->lblProblem->isVisible());
-        QVERIFY(!s->cmdCopyBack->isEnabled());
-        typeInto(s->txtRatio, "");
+        typeInto(control<QLineEdit>(s, "txtRatio"), "3");
+        QCOMPARE(control<QLabel>(s, "lblSizing")->text(), QStringLiteral("宽高比B/H应在0.25至2之间"));
+        QVERIFY(!control<QLabel>(s, "lblProblem")->isVisible());
+        QVERIFY(!control<QPushButton>(s, "cmdCopyBack")->isEnabled());
+        typeInto(control<QLineEdit>(s, "txtRatio"), "");
 
-        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
-        QCOMPARE(loop->txth->text(), QStringLiteral("1.56"));
-        QCOMPARE(loop->txtb->text(), QStringLiteral("0.78"));
-        QCOMPARE(loop->txtl1->text(), QStringLiteral("5"));
+        QTest::mouseClick(control<QPushButton>(s, "cmdCopyBack"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(loop, "txth")->text(), QStringLiteral("1.56"));
+        QCOMPARE(control<QLineEdit>(loop, "txtb")->text(), QStringLiteral("0.78"));
+        QCOMPARE(control<QLineEdit>(loop, "txtl1")->text(), QStringLiteral("5"));
         QTRY_VERIFY(loop->isActiveWindow());
         QVERIFY(s->stale());  // the screen's inputs are no longer the sheet's
 
         // The screen's calculation at that size: the sheet follows it.
-        QTest::mouseClick(loop->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(loop, "Command1"), Qt::LeftButton);
         QVERIFY(!s->stale());
         const QString text = sheetCopy(s);
         QVERIFY(text.contains(QStringLiteral("185.51")));
         QVERIFY(text.contains(QStringLiteral("应力合格")));
-        QVERIFY(text.contains(QStringLiteral("推力 Fx\t%1\tKgf").arg(loop->lbljg->text())));
+        QVERIFY(text.contains(QStringLiteral("推力 Fx\t%1\tKgf").arg(control<QLabel>(loop, "lbljg")->text())));
 
         // Closed, the screen takes no size.
         loop->close();
-        QTRY_VERIFY(!s->cmdCopyBack->isEnabled());
+        QTRY_VERIFY(!control<QPushButton>(s, "cmdCopyBack")->isEnabled());
         s->activateWindow();
-        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);  // disabled: nothing happens
+        QTest::mouseClick(control<QPushButton>(s, "cmdCopyBack"), Qt::LeftButton);  // disabled: nothing happens
 
         // A loop screen opened later did not make the sheet: it takes nothing.
         loop = openScreen<form2>(navigator, Screen::SquareLoop);
-        QVERIFY(!s->cmdCopyBack->isEnabled());
-        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
-        QCOMPARE(loop->txth->text(), QString());
-        QCOMPARE(loop->txtb->text(), QString());
+        QVERIFY(!control<QPushButton>(s, "cmdCopyBack")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(s, "cmdCopyBack"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(loop, "txth")->text(), QString());
+        QCOMPARE(control<QLineEdit>(loop, "txtb")->text(), QString());
 
         // Another layout's sheet has no sizing.
         calculatedLBend()->sheetAction()->trigger();
-        QVERIFY(!s->fraSizing->isVisible());
+        QVERIFY(!control<QGroupBox>(s, "fraSizing")->isVisible());
     }
 
     void linkOfTheLBendCoversNothing() { checkLinkCoversNothing(openScreen<Form3>(navigator, Screen::LBend)); }
@@ -475,27 +481,27 @@ private slots:
     void sizingMeetsTheScreensCriterionWithItsNominalDiameter()
     {
         auto* loop = typedLoop();
-        loop->Option2->click();
+        control<QRadioButton>(loop, "Option2")->click();
         {
             ModalCatcher catcher;
             catcher.queueInput(QStringLiteral("108"));
-            QTest::mouseClick(loop->Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(loop, "Command1"), Qt::LeftButton);
         }
         QTest::mouseClick(loop->sheetLink(), Qt::LeftButton);
         SheetWindow* s = sheet();
-        typeInto(s->txtAllowCold, "125");
-        typeInto(s->txtAllowHot, "125");
-        QVERIFY(s->lblSizing->text().startsWith(QStringLiteral("H = 1.6 m，B = 0.8 m")));
-        QVERIFY(s->lblSizing->text().contains(QStringLiteral("R = ")));
+        typeInto(control<QLineEdit>(s, "txtAllowCold"), "125");
+        typeInto(control<QLineEdit>(s, "txtAllowHot"), "125");
+        QVERIFY(control<QLabel>(s, "lblSizing")->text().startsWith(QStringLiteral("H = 1.6 m，B = 0.8 m")));
+        QVERIFY(control<QLabel>(s, "lblSizing")->text().contains(QStringLiteral("R = ")));
         QVERIFY(sheetCopy(s).contains(QStringLiteral("控制条件\t补偿判据 R ≤ 20.8")));
 
-        QTest::mouseClick(s->cmdCopyBack, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s, "cmdCopyBack"), Qt::LeftButton);
         {
             ModalCatcher catcher;
             catcher.queueInput(QStringLiteral("108"));
-            QTest::mouseClick(loop->Command1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(loop, "Command1"), Qt::LeftButton);
         }
-        QCOMPARE(loop->lblew->text(), QStringLiteral("补偿合格"));
+        QCOMPARE(control<QLabel>(loop, "lblew")->text(), QStringLiteral("补偿合格"));
         QVERIFY(!s->stale());
     }
 
@@ -507,45 +513,46 @@ private slots:
         f->sheetAction()->trigger();
         SheetWindow* s = sheet();
         QVERIFY(!s->stale());
-        QVERIFY(!s->lblStale->isVisible());
-        QVERIFY(s->cmdPdf->isEnabled());
+        QVERIFY(!control<QLabel>(s, "lblStale")->isVisible());
+        QVERIFY(control<QPushButton>(s, "cmdPdf")->isEnabled());
 
-        typeInto(f->txtl1, "5");
+        typeInto(control<QLineEdit>(f, "txtl1"), "5");
         QVERIFY(s->stale());
-        QVERIFY(s->lblStale->isVisible());
-        QCOMPARE(s->lblStale->text(), QStringLiteral("计算已改变，请重新计算"));
-        for (QPushButton* button : {s->cmdPdf, s->cmdPrint, s->cmdCopy})
+        QVERIFY(control<QLabel>(s, "lblStale")->isVisible());
+        QCOMPARE(control<QLabel>(s, "lblStale")->text(), QStringLiteral("计算已改变，请重新计算"));
+        for (QPushButton* button : {control<QPushButton>(s, "cmdPdf"), control<QPushButton>(s, "cmdPrint"),
+                                    control<QPushButton>(s, "cmdCopy")})
             QVERIFY(!button->isEnabled());
-        QVERIFY(!s->exportAction->isEnabled());
+        QVERIFY(!control<QAction>(s, "exportAction")->isEnabled());
         QVERIFY(sheetCopy(s).contains(QStringLiteral("L1\t4\tm")));  // still the calculation it shows
 
         // Typed back as it was, the sheet is the screen's again.
-        typeInto(f->txtl1, "4");
+        typeInto(control<QLineEdit>(f, "txtl1"), "4");
         QTRY_VERIFY(!s->stale());
-        QVERIFY(s->cmdPdf->isEnabled());
-        typeInto(f->cbowj1, "114");  // a list's text counts as well
+        QVERIFY(control<QPushButton>(s, "cmdPdf")->isEnabled());
+        typeInto(control<QComboBox>(f, "cbowj1"), "114");  // a list's text counts as well
         QVERIFY(s->stale());
-        typeInto(f->cbowj1, "108");
+        typeInto(control<QComboBox>(f, "cbowj1"), "108");
         QTRY_VERIFY(!s->stale());
 
         // A failed calculation leaves it stale; a successful one is followed.
-        typeInto(f->txtl1, "abc");
+        typeInto(control<QLineEdit>(f, "txtl1"), "abc");
         {
             ModalCatcher catcher;
-            QTest::keyClick(f->txtl1, Qt::Key_Return);
+            QTest::keyClick(control<QLineEdit>(f, "txtl1"), Qt::Key_Return);
             QCOMPARE(catcher.texts(), QStringList{QStringLiteral("数据有误")});
         }
         QTRY_VERIFY(s->stale());
-        typeInto(f->txtl1, "5");
-        QTest::keyClick(f->txtl1, Qt::Key_Return);
+        typeInto(control<QLineEdit>(f, "txtl1"), "5");
+        QTest::keyClick(control<QLineEdit>(f, "txtl1"), Qt::Key_Return);
         QVERIFY(!s->stale());
-        QVERIFY(s->cmdPdf->isEnabled());
+        QVERIFY(control<QPushButton>(s, "cmdPdf")->isEnabled());
         QVERIFY(sheetCopy(s).contains(QStringLiteral("L1\t5\tm")));
-        QVERIFY(sheetCopy(s).contains(f->lbljgx->text()));
+        QVERIFY(sheetCopy(s).contains(control<QLabel>(f, "lbljgx")->text()));
 
         // Another calculator's edits leave it alone.
         auto* z = openScreen<Form4>(navigator, Screen::ZBend);
-        typeInto(z->txtl1, "4");
+        typeInto(control<QLineEdit>(z, "txtl1"), "4");
         QVERIFY(!s->stale());
     }
 
@@ -556,7 +563,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s));
         QTemporaryDir folder;
         QVERIFY(s->exportTo(folder.filePath(QStringLiteral("first.pdf"))));
-        QCOMPARE(s->lblStatus->text(),
+        QCOMPARE(control<QLabel>(s, "lblStatus")->text(),
                  QStringLiteral("已导出：") + QDir::toNativeSeparators(folder.filePath(QStringLiteral("first.pdf"))));
 
         // Ctrl+S: the dialog opens in that folder; the file chosen is written.
@@ -570,12 +577,12 @@ private slots:
                 }
             }
         });
-        QTest::keyClick(s->txtDate, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(control<QLineEdit>(s, "txtDate"), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(openedIn, QDir(folder.path()).absolutePath());
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("second.pdf"))));
-        QVERIFY(s->lblStatus->text().endsWith(QStringLiteral("second.pdf")));
+        QVERIFY(control<QLabel>(s, "lblStatus")->text().endsWith(QStringLiteral("second.pdf")));
 
-        QTest::keyClick(s->txtDate, Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(s, "txtDate"), Qt::Key_Escape);
         QTRY_VERIFY(!sheet());
     }
 
@@ -598,7 +605,8 @@ private slots:
                                                            .arg(placed.height())));
             const QRect results(f->mapToGlobal(f->resultsArea().topLeft()), f->resultsArea().size());
             QVERIFY(!placed.intersects(results));
-            for (QPushButton* button : {s->cmdPdf, s->cmdPrint, s->cmdCopy}) {
+            for (QPushButton* button : {control<QPushButton>(s, "cmdPdf"), control<QPushButton>(s, "cmdPrint"),
+                                        control<QPushButton>(s, "cmdCopy")}) {
                 const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
                 QVERIFY(room.contains(shown));
                 QVERIFY(button->isVisible());

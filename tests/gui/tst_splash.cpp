@@ -49,29 +49,29 @@ private slots:
         QCOMPARE(s->windowType(), Qt::SplashScreen);  // no taskbar entry
         QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(s->frameGeometry().center(), s->screen()->availableGeometry().center());
-        QCOMPARE(s->Frame1->geometry(), s->rect());
-        QCOMPARE(s->Timer1->interval(), 1500);
-        QVERIFY(s->Timer1->isActive());
+        QCOMPARE(control<QFrame>(s, "Frame1")->geometry(), s->rect());
+        QCOMPARE(control<QTimer>(s, "Timer1")->interval(), 1500);
+        QVERIFY(control<QTimer>(s, "Timer1")->isActive());
 
-        QCOMPARE(s->lblProductName->text(), QStringLiteral("自然补偿推力计算"));
-        QCOMPARE(s->lblCompanyProduct->text(), QStringLiteral("natcomp"));
-        QCOMPARE(s->Label1->text(), QStringLiteral("有问题及建议请与我联系我！！"));
-        QCOMPARE(s->Label2->text(), QStringLiteral("natcomp 开发组  2026年12月"));
-        QCOMPARE(s->Label3->text(), QStringLiteral("问题与建议：见项目主页"));
-        QCOMPARE(s->lblWarning->text(),
+        QCOMPARE(control<QLabel>(s, "lblProductName")->text(), QStringLiteral("自然补偿推力计算"));
+        QCOMPARE(control<QLabel>(s, "lblCompanyProduct")->text(), QStringLiteral("natcomp"));
+        QCOMPARE(control<QLabel>(s, "Label1")->text(), QStringLiteral("有问题及建议请与我联系我！！"));
+        QCOMPARE(control<QLabel>(s, "Label2")->text(), QStringLiteral("natcomp 开发组  2026年12月"));
+        QCOMPARE(control<QLabel>(s, "Label3")->text(), QStringLiteral("问题与建议：见项目主页"));
+        QCOMPARE(control<QLabel>(s, "lblWarning")->text(),
                  QStringLiteral("郑重警告：使用前请仔细校核，由于使用本程序引起不预料后果，概不负责！！"));
-        QCOMPARE(textColour(s->lblWarning), QColor(255, 0, 0));
-        QCOMPARE(textColour(s->Label1), QColor(0, 0, 255));
+        QCOMPARE(textColour(control<QLabel>(s, "lblWarning")), QColor(255, 0, 0));
+        QCOMPARE(textColour(control<QLabel>(s, "Label1")), QColor(0, 0, 255));
 
         // The light orange copy of "welcome" lies partly over the other one.
-        QCOMPARE(s->Label5->text(), QStringLiteral("welcome"));
-        QCOMPARE(s->Label4->text(), QStringLiteral("welcome"));
-        QCOMPARE(textColour(s->Label4), QColor(255, 192, 128));
-        QVERIFY(s->Label4->font().bold() && s->Label4->font().italic());
-        QVERIFY(s->Label4->geometry().intersects(s->Label5->geometry()));
-        QVERIFY(s->Label4->geometry() != s->Label5->geometry());
-        const QObjectList order = s->Frame1->children();
-        QVERIFY(order.indexOf(s->Label4) > order.indexOf(s->Label5));
+        QCOMPARE(control<QLabel>(s, "Label5")->text(), QStringLiteral("welcome"));
+        QCOMPARE(control<QLabel>(s, "Label4")->text(), QStringLiteral("welcome"));
+        QCOMPARE(textColour(control<QLabel>(s, "Label4")), QColor(255, 192, 128));
+        QVERIFY(control<QLabel>(s, "Label4")->font().bold() && control<QLabel>(s, "Label4")->font().italic());
+        QVERIFY(control<QLabel>(s, "Label4")->geometry().intersects(control<QLabel>(s, "Label5")->geometry()));
+        QVERIFY(control<QLabel>(s, "Label4")->geometry() != control<QLabel>(s, "Label5")->geometry());
+        const QObjectList order = control<QFrame>(s, "Frame1")->children();
+        QVERIFY(order.indexOf(control<QLabel>(s, "Label4")) > order.indexOf(control<QLabel>(s, "Label5")));
 
         for (QLabel* label : s->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
@@ -79,7 +79,7 @@ private slots:
                      qPrintable(label->text()));
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(s->Frame1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(control<QFrame>(s, "Frame1")->focusPolicy(), Qt::NoFocus);
     }
 
     void withoutInputTheMenuFollowsAfterOneAndAHalfSeconds()
@@ -145,14 +145,14 @@ private slots:
             QVERIFY2(s->isVisible(), qPrintable(label->text()));
         }
         // Pressed on a label, released on the free area: no click on the frame.
-        const QPoint free(s->Frame1->width() - 6, 6);
-        QVERIFY(s->Frame1->childAt(free) == nullptr);
-        QTest::mousePress(s->lblWarning, Qt::LeftButton);
-        QTest::mouseRelease(s->Frame1, Qt::LeftButton, {}, free);
+        const QPoint free(control<QFrame>(s, "Frame1")->width() - 6, 6);
+        QVERIFY(control<QFrame>(s, "Frame1")->childAt(free) == nullptr);
+        QTest::mousePress(control<QLabel>(s, "lblWarning"), Qt::LeftButton);
+        QTest::mouseRelease(control<QFrame>(s, "Frame1"), Qt::LeftButton, {}, free);
         QVERIFY(s->isVisible());
         QVERIFY(navigator.find(Screen::Menu) == nullptr);
 
-        QTest::mouseClick(s->Frame1, Qt::LeftButton, {}, free);
+        QTest::mouseClick(control<QFrame>(s, "Frame1"), Qt::LeftButton, {}, free);
         QVERIFY(navigator.find(Screen::Menu));
         QTRY_VERIFY(s.isNull());
         QCOMPARE(menus().size(), 1);

@@ -21,13 +21,13 @@ void typeInto(QWidget* box, const QString& text)
 
 void typeWorkedLoop(natcomp::form2* f)
 {
-    typeInto(f->cbowj, "108");
-    typeInto(f->cbobh, "4");
-    typeInto(f->txtl, "20");
-    typeInto(f->txtl1, "5");
-    typeInto(f->txtb, "3");
-    typeInto(f->txth, "2");
-    typeInto(f->txtjw, "100");
+    typeInto(control<QComboBox>(f, "cbowj"), "108");
+    typeInto(control<QComboBox>(f, "cbobh"), "4");
+    typeInto(control<QLineEdit>(f, "txtl"), "20");
+    typeInto(control<QLineEdit>(f, "txtl1"), "5");
+    typeInto(control<QLineEdit>(f, "txtb"), "3");
+    typeInto(control<QLineEdit>(f, "txth"), "2");
+    typeInto(control<QLineEdit>(f, "txtjw"), "100");
 }
 
 QColor textColour(const QWidget* label) { return label->palette().color(QPalette::WindowText); }

@@ -15,6 +15,19 @@ namespace natcomp {
 class form2;
 }
 
+// A screen's control found by its name, which is the name of the screen's
+// member for it (txtjw1, Command1, …). A missing control stops the test
+// with the screen, the type and the name asked for.
+template <class Control>
+Control* control(const QObject* screen, const char* name)
+{
+    auto* found = screen->findChild<Control*>(QLatin1String(name));
+    if (!found)
+        qFatal("%s has no %s named \"%s\"", screen->metaObject()->className(), Control::staticMetaObject.className(),
+               name);
+    return found;
+}
+
 // Replaces the text of a text box or an editable list by typing.
 void typeInto(QWidget* box, const QString& text);
 
