@@ -1,5 +1,7 @@
 #include "screens/AnchorScreen.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/anchor/AnchorLists.h"
 #include "core/roads/anchor/AnchorRoad.h"
@@ -30,7 +32,7 @@ namespace {
 constexpr int kWidth = 900;
 constexpr int kHeight = 740;
 
-QString caption(AnchorField field) { return QString::fromStdString(anchorCaption(field)); }
+QString caption(AnchorField field) { return qText(anchorCaption(field)); }
 
 QString initialText(AnchorField field) { return QString::fromUtf8(anchorFieldSpec(field).initialText); }
 
@@ -42,8 +44,8 @@ std::vector<std::string> fluidTexts()
     return texts;
 }
 
-QString kgf(double value) { return QString::fromStdString(kgfText(value)); }
-QString kn(double value) { return QString::fromStdString(kilonewtonText(value)); }
+QString kgf(double value) { return qText(kgfText(value)); }
+QString kn(double value) { return qText(kilonewtonText(value)); }
 
 QString senseText(LoadSense sense) { return QStringLiteral("方向：") + QString::fromUtf8(loadSenseText(sense)); }
 
@@ -51,7 +53,7 @@ QString factorText(const AnchorResult& r)
 {
     if (r.load.factor)
         return QStringLiteral("两侧反向：较小一侧乘抵消系数 %1 后相减（系数按设计规范确定）")
-            .arg(QString::fromStdString(formatGeneral(*r.load.factor)));
+            .arg(qText(formatGeneral(*r.load.factor)));
     if (r.left && r.right)
         return QStringLiteral("两侧同向：相加，不用抵消系数");
     return QStringLiteral("端部固定支架：只有一侧管段");
@@ -267,7 +269,7 @@ void AnchorScreen::showOffers(AnchorSide side, const std::vector<ElasticSource>&
         const QString name = calculatorName(source.layout);
         if (!source.offers.empty()) {
             for (const ElasticOffer& offer : source.offers) {
-                QAction* action = offerMenu_->addAction(QString::fromStdString(offer.label));
+                QAction* action = offerMenu_->addAction(qText(offer.label));
                 connect(action, &QAction::triggered, target, [target, offer] { target->takeOffer(offer); });
             }
         } else if (source.open) {

@@ -1,5 +1,7 @@
 #include "screens/AnchorSideBox.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/anchor/AnchorLists.h"
 #include "core/roads/anchor/AnchorTexts.h"
 #include "shell/Fonts.h"
@@ -18,7 +20,7 @@ namespace natcomp {
 
 namespace {
 
-QString caption(AnchorField field) { return QString::fromStdString(anchorCaption(field)); }
+QString caption(AnchorField field) { return qText(anchorCaption(field)); }
 
 QString initialText(AnchorField field) { return QString::fromUtf8(anchorFieldSpec(field).initialText); }
 
@@ -33,8 +35,8 @@ std::vector<std::string> supportTexts()
 // Before a calculation, and on a side without a run.
 QString noFigure() { return QStringLiteral("—"); }
 
-QString kgf(double value) { return QString::fromStdString(kgfText(value)); }
-QString kn(double value) { return QString::fromStdString(kilonewtonText(value)); }
+QString kgf(double value) { return qText(kgfText(value)); }
+QString kn(double value) { return qText(kilonewtonText(value)); }
 
 }  // namespace
 
@@ -211,10 +213,10 @@ void AnchorSideBox::takeOffer(const ElasticOffer& offer)
 {
     setChecked(true);
     optElastic->setChecked(true);
-    txtElastic->setText(QString::fromStdString(offer.along));
-    txtLateral->setText(QString::fromStdString(offer.across));
+    txtElastic->setText(qText(offer.along));
+    txtLateral->setText(qText(offer.across));
     offer_ = offer;
-    lblSource->setText(QStringLiteral("取自：") + QString::fromStdString(offer.label));
+    lblSource->setText(QStringLiteral("取自：") + qText(offer.label));
     setTextColour(lblSource, kDarkBlue);
     lblSource->show();
 }
@@ -223,9 +225,9 @@ void AnchorSideBox::showOfferDifferences(const std::string& differences)
 {
     if (!offer_)
         return;
-    QString text = QStringLiteral("取自：") + QString::fromStdString(offer_->label);
+    QString text = QStringLiteral("取自：") + qText(offer_->label);
     if (!differences.empty())
-        text += QStringLiteral("（该计算的") + QString::fromStdString(differences) + QStringLiteral("与本计算不同）");
+        text += QStringLiteral("（该计算的") + qText(differences) + QStringLiteral("与本计算不同）");
     lblSource->setText(text);
     setTextColour(lblSource, differences.empty() ? kDarkBlue : kRed);
 }

@@ -1,5 +1,7 @@
 #include "screens/CoordinateBox.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/CoordinateText.h"
 
 namespace natcomp {
@@ -17,7 +19,7 @@ QString CoordinateBox::prepared(const QString& text) const
 {
     if (text.size() <= static_cast<qsizetype>(kLongLine))
         return text;
-    return QString::fromStdString(oneNodePerLine(text.toStdString(), kLongLine));
+    return qText(oneNodePerLine(text.toStdString(), kLongLine));
 }
 
 }  // namespace natcomp

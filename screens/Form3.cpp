@@ -1,5 +1,7 @@
 #include "screens/Form3.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/LBendRoad.h"
 #include "core/roads/PipeCatalogue.h"
 #include "shell/DiagramView.h"
@@ -105,9 +107,9 @@ void Form3::calculate()
     const LBendResult result = calculateLBend(input);
     if (reportFailure(result.message))
         return;
-    lbljgx->setText(QString::fromStdString(result.fx));
-    lbljgy->setText(QString::fromStdString(result.fy));
-    lbldb->setText(QString::fromStdString(result.shortArm));
+    lbljgx->setText(qText(result.fx));
+    lbljgy->setText(qText(result.fy));
+    lbldb->setText(qText(result.shortArm));
     showVerdict(lbljg3, result.verdict);
     offerSheet(LBendCalculation{input, result});
 }

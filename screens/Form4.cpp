@@ -1,5 +1,7 @@
 #include "screens/Form4.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/ZBendRoad.h"
 #include "shell/DiagramView.h"
@@ -112,9 +114,9 @@ void Form4::calculate()
     const ZBendResult result = calculateZBend(input);
     if (reportFailure(result.message))
         return;
-    lbljgx->setText(QString::fromStdString(result.fx));
-    lbljgy->setText(QString::fromStdString(result.fy));
-    lbljgduanbi->setText(QString::fromStdString(result.limit));
+    lbljgx->setText(qText(result.fx));
+    lbljgy->setText(qText(result.fy));
+    lbljgduanbi->setText(qText(result.limit));
     showVerdict(lblhg, result.verdict);
     offerSheet(ZBendCalculation{input, result});
 }

@@ -1,5 +1,7 @@
 #include "screens/Frmkb.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/SpatialRoad.h"
@@ -153,10 +155,10 @@ void Frmkb::calculate()
     SpatialResult result = calculateSpatial(input);
     if (reportFailure(result.message))
         return;
-    lbljg1->setText(QString::fromStdString(result.figure));
-    lblfh->setText(QString::fromStdString(result.sign));
+    lbljg1->setText(qText(result.figure));
+    lblfh->setText(qText(result.sign));
     showVerdict(lbljg2, result.verdict);
-    lblxs->setText(QString::fromStdString(result.remark));
+    lblxs->setText(qText(result.remark));
     if (result.remarkColour)
         setTextColour(lblxs, *result.remarkColour);
     offerSheet(SpatialCalculation{std::move(input), std::move(result)});

@@ -1,5 +1,7 @@
 #include "screens/LoopChartPicture.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/LoopChartTable.h"
 #include "shell/Fonts.h"
 
@@ -100,7 +102,7 @@ void drawBody(QPainter& p)
             for (int dn = 0; dn < kDiameters; ++dn)
                 for (Dimension d : {Dimension::B, Dimension::H})
                     p.drawText(QRect(cellLeft(dn, d), top, kCellWidth, kRowHeight), Qt::AlignCenter,
-                               QString::fromStdString(cellText(dx, type, dn, d)));
+                               qText(cellText(dx, type, dn, d)));
         }
     }
 }

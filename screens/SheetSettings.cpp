@@ -1,5 +1,7 @@
 #include "screens/SheetSettings.h"
 
+#include "bridge/QtText.h"
+
 #include "core/runtime/NumberText.h"
 
 #include <QFile>
@@ -51,7 +53,7 @@ FileKind kindOf(const QString& path)
 QString allowableKey(const QString& material, const QString& temperature)
 {
     const auto number = parseNumber(temperature.toStdString());
-    const QString degrees = number ? QString::fromStdString(formatGeneral(*number)) : temperature.trimmed();
+    const QString degrees = number ? qText(formatGeneral(*number)) : temperature.trimmed();
     return QStringLiteral("allowable/%1/%2")
         .arg(QString::fromLatin1(QUrl::toPercentEncoding(material)),
              QString::fromLatin1(QUrl::toPercentEncoding(degrees)));

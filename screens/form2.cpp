@@ -1,5 +1,7 @@
 #include "screens/form2.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SquareLoopRoad.h"
@@ -18,12 +20,6 @@
 #include <QRadioButton>
 
 namespace natcomp {
-
-namespace {
-
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 form2::form2() : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性力)近似计算"), 538, 550)
 {
@@ -152,17 +148,17 @@ void form2::calculate()
     const SquareLoopResult& result = calculation.result;
     if (reportFailure(result.message))
         return;
-    lbljg->setText(fromStd(result.fx));
-    lblew->setText(fromStd(result.verdict));
+    lbljg->setText(qText(result.fx));
+    lblew->setText(qText(result.verdict));
     if (result.note)
-        lblmy->setText(fromStd(*result.note));
+        lblmy->setText(qText(*result.note));
     if (result.showChart)
         emit chartRequested(chartInput());
     if (result.askNominalDiameter) {
         calculation.nominalDiameter = askNominalDiameter(result.outsideDiameter);
         calculation.compensation = checkCompensation(result.check, *calculation.nominalDiameter);
-        lblew->setText(fromStd(calculation.compensation->verdict));
-        lblmy->setText(fromStd(calculation.compensation->note));
+        lblew->setText(qText(calculation.compensation->verdict));
+        lblmy->setText(qText(calculation.compensation->note));
     }
     offerSheet(calculation);
 }
@@ -177,7 +173,7 @@ double form2::askNominalDiameter(double outsideDiameter)
             judgeNominalDiameter(entry ? std::optional(entry->toStdString()) : std::nullopt, outsideDiameter);
         if (answer.accepted)
             return *answer.accepted;
-        prompt = fromStd(answer.prompt);
+        prompt = qText(answer.prompt);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/frmtb.h"
 
+#include "bridge/QtText.h"
+
 #include "core/roads/LoopChartRoad.h"
 #include "screens/LoopChartPicture.h"
 #include "shell/Fonts.h"
@@ -39,7 +41,7 @@ frmtb::frmtb(const ChartInput& input, QWidget* beside, int freeTop) : QWidget(nu
     lbldwrs->setAccessibleDescription(Label1->text());
     Label3 = makeFigureLabel(Picture1, "Label3", QStringLiteral("mm/m"), {398, top, 70, 30}, kDarkGreen);
 
-    lbldwrs->setText(QString::fromStdString(chartElongationText(input)));
+    lbldwrs->setText(qText(chartElongationText(input)));
     if (beside && beside->screen()) {
         // The chart's frame is taken to be as wide as the other window's.
         const QRect other = beside->frameGeometry();

@@ -101,18 +101,22 @@ private slots:
         typeDn200(a);
         QTest::keyClick(control<QLineEdit>(a, "txtLeftLength"), Qt::Key_Return);
 
-        const AnchorResult r = calculateAnchorLoad(
-            {"219",
-             "6",
-             "20",
-             "130",
-             "20",
-             "1.6",
-             "水",
-             "0",
-             "0.7",
-             {true, "50", "滑动支架(钢对钢)", Compensation::Elastic, "118.15", "8.21", "", "", "", true},
-             {}});
+        const AnchorResult r = calculateAnchorLoad({.diameter = "219",
+                                                    .wall = "6",
+                                                    .material = "20",
+                                                    .medium = "130",
+                                                    .ambient = "20",
+                                                    .pressure = "1.6",
+                                                    .fluid = "水",
+                                                    .insulation = "0",
+                                                    .factor = "0.7",
+                                                    .left = {.present = true,
+                                                             .length = "50",
+                                                             .support = "滑动支架(钢对钢)",
+                                                             .compensation = Compensation::Elastic,
+                                                             .elastic = "118.15",
+                                                             .lateral = "8.21",
+                                                             .pressureEnd = true}});
         QCOMPARE(r.message, std::string());
         QCOMPARE(control<QLabel>(a, "lblLeftFriction")->text(), kgf(r.left->friction));
         QCOMPARE(control<QLabel>(a, "lblLeftFriction")->text(), QStringLiteral("977.56"));
