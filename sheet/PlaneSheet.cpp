@@ -84,10 +84,11 @@ void writeSection(SheetWriter& writer, const PlaneSheetData& data)
     const double inner = pipe.outsideDiameter - 2 * pipe.wallThickness;
     QList<SheetRow> rows;
     rows << row({QStringLiteral("管道内径 d = D − 2s"), significantText(inner), QStringLiteral("mm"), QString()});
-    rows << row({QStringLiteral("截面惯性矩 I = 0.049·(D⁴ − d⁴)·10⁻⁴"), significantText(pipe.section),
+    rows << row({QStringLiteral("截面惯性矩 I = 0.049·(D⁴ − d⁴)·10⁻⁴"), significantText(pipe.secondMoment),
                  QStringLiteral("cm⁴"), QStringLiteral("推力与应力共用")});
     rows << row({QStringLiteral("截面模量 W = I / (D / 20)"),
-                 fixedText(sectionModulus(pipe.section, pipe.outsideDiameter), 2), QStringLiteral("cm³"), QString()});
+                 fixedText(sectionModulus(pipe.secondMoment, pipe.outsideDiameter), 2), QStringLiteral("cm³"),
+                 QString()});
     rows << row({QStringLiteral("温差 Δt = t介质 − t环境"), significantText(pipe.tMedium - pipe.tAmbient),
                  QStringLiteral("℃"), QString()});
     rows << row(

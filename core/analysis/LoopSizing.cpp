@@ -5,8 +5,8 @@
 #include "core/analysis/Units.h"
 #include "core/roads/Failure.h"
 #include "core/roads/Messages.h"
-#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/SecondMoment.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/runtime/NumberText.h"
 
@@ -203,7 +203,7 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
     }
 
     const PipeConditions pipe = loopConditions(opening.material, d, s, k, tMedium, tAmbient);
-    if (!secondMomentComputable(pipe.section))
+    if (!secondMomentComputable(pipe.secondMoment))
         return fail(messages::kNumberOutOfRange);
     const Sizer sizer(l, middle ? std::nullopt : std::optional(l1), k, sizing.ratio.value, pipe, in.stress);
     const int fitting = sizer.largestFitting();

@@ -68,7 +68,7 @@ PlaneAnalysis analysePlane(const PlaneLayout& layout, const StressInput& stress)
         analysis.points.push_back({point, momentAt(forces, point.x, point.y), 1, 0});
     analysis.largestMoment = indexOfLargest(analysis.points, &PointAnalysis::moment);
     analysis.reactions = anchorReactions(layout, fullRangeThrust(layout, pipe.material.modulus), forces);
-    analysis.sectionModulus = sectionModulus(pipe.section, pipe.outsideDiameter);
+    analysis.sectionModulus = sectionModulus(pipe.secondMoment, pipe.outsideDiameter);
     for (const PointAnalysis& p : analysis.points) {
         if (!showable(p.moment)) {
             analysis.message = messages::kNumberOutOfRange;

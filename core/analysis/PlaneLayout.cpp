@@ -68,16 +68,16 @@ Forces fullRangeThrust(const PlaneLayout& layout, double modulus)
     const double alpha = pipe.material.alpha;
     switch (layout.shape) {
     case PlaneLayout::Shape::LBend:
-        return ltuili(layout.l1, layout.l2, tMedium, tAmbient, modulus, pipe.section, alpha);
+        return ltuili(layout.l1, layout.l2, tMedium, tAmbient, modulus, pipe.secondMoment, alpha);
     case PlaneLayout::Shape::ZBend:
         // The span along the parallel legs, as the screen forms it.
         return ztuili(layout.l1, layout.l2, layout.l3, static_cast<float>(static_cast<double>(layout.l3) + layout.l1),
-                      tMedium, tAmbient, modulus, pipe.section, alpha);
+                      tMedium, tAmbient, modulus, pipe.secondMoment, alpha);
     case PlaneLayout::Shape::SquareLoop:
         break;
     }
     const LoopSize& s = layout.loop;
-    return fxtuili(s.l1, s.h, s.b, s.l, tMedium, tAmbient, modulus, pipe.section, alpha, 1.0);
+    return fxtuili(s.l1, s.h, s.b, s.l, tMedium, tAmbient, modulus, pipe.secondMoment, alpha, 1.0);
 }
 
 }  // namespace natcomp

@@ -65,7 +65,7 @@ StressReading readStressInput(const StressInput& input, double outsideDiameter)
     return reading;
 }
 
-double sectionModulus(double section, double outsideDiameter) { return section / (outsideDiameter / 20); }
+double sectionModulus(double secondMoment, double outsideDiameter) { return secondMoment / (outsideDiameter / 20); }
 
 double bendCharacteristic(double wallThickness, double bendRadius, double outsideDiameter)
 {

@@ -43,7 +43,7 @@ struct StressReading {
 StressReading readStressInput(const StressInput& input, double outsideDiameter);
 
 // Section modulus W = I / (D / 20) (cm³) from I (cm⁴) and D (mm).
-double sectionModulus(double section, double outsideDiameter);
+double sectionModulus(double secondMoment, double outsideDiameter);
 
 // Flexibility characteristic of a bend h = s·R / r², r = (D − s) / 2, all in mm.
 double bendCharacteristic(double wallThickness, double bendRadius, double outsideDiameter);

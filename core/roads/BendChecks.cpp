@@ -1,7 +1,7 @@
 #include "core/roads/BendChecks.h"
 
 #include "core/roads/Messages.h"
-#include "core/roads/PipeSection.h"
+#include "core/roads/SecondMoment.h"
 #include "core/runtime/NumberText.h"
 
 namespace natcomp {

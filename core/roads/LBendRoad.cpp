@@ -4,8 +4,8 @@
 #include "core/roads/BendChecks.h"
 #include "core/roads/Failure.h"
 #include "core/roads/MaterialLookup.h"
-#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/SecondMoment.h"
 #include "core/roads/ShownFigure.h"
 #include "core/roads/UnitElongation.h"
 
@@ -31,12 +31,17 @@ LBendResult calculateLBend(const LBendInput& in)
     const auto l1Single = static_cast<float>(l1);
     const auto l2Single = static_cast<float>(l2);
 
-    const PipeConditions pipe{
-        material, d, s, secondMomentOfArea(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
-    if (!secondMomentComputable(pipe.section))
+    const PipeConditions pipe{.material = material,
+                              .outsideDiameter = d,
+                              .wallThickness = s,
+                              .secondMoment = secondMomentOfArea(d, s),
+                              .unitElongation = unitElongation(tMedium, tAmbient, material.alpha),
+                              .tMedium = tMedium,
+                              .tAmbient = tAmbient};
+    if (!secondMomentComputable(pipe.secondMoment))
         return failure<LBendResult>(messages::kNumberOutOfRange);
     const Forces forces = ltuili(l1Single, l2Single, static_cast<float>(tMedium), static_cast<float>(tAmbient),
-                                 material.modulus, pipe.section, material.alpha);
+                                 material.modulus, pipe.secondMoment, material.alpha);
 
     const bool l1Long = l1Single > l2Single;
     const float longArm = l1Long ? l1Single : l2Single;

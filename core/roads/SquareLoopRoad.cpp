@@ -3,8 +3,8 @@
 #include "core/modules/dianbujisuan.h"
 #include "core/roads/Failure.h"
 #include "core/roads/MaterialLookup.h"
-#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/SecondMoment.h"
 #include "core/roads/ShownFigure.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/UnitElongation.h"
@@ -27,19 +27,19 @@ constexpr const char* kBlank = " ";
 PipeConditions loopConditions(const MaterialProperties& material, double outsideDiameter, double wallThickness,
                               double k, double tMedium, double tAmbient)
 {
-    return {material,
-            outsideDiameter,
-            wallThickness,
-            secondMomentOfArea(outsideDiameter, wallThickness),
-            unitElongation(tMedium, tAmbient, material.alpha) * k,
-            tMedium,
-            tAmbient};
+    return {.material = material,
+            .outsideDiameter = outsideDiameter,
+            .wallThickness = wallThickness,
+            .secondMoment = secondMomentOfArea(outsideDiameter, wallThickness),
+            .unitElongation = unitElongation(tMedium, tAmbient, material.alpha) * k,
+            .tMedium = tMedium,
+            .tAmbient = tAmbient};
 }
 
 Forces loopThrust(const LoopSize& size, const PipeConditions& pipe)
 {
     return fxtuili(size.l1, size.h, size.b, size.l, static_cast<float>(pipe.tMedium), static_cast<float>(pipe.tAmbient),
-                   pipe.material.modulus, pipe.section, pipe.material.alpha, size.k);
+                   pipe.material.modulus, pipe.secondMoment, pipe.material.alpha, size.k);
 }
 
 SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
@@ -72,7 +72,7 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
         return failure<SquareLoopResult>(messages::kSpanWrong);
 
     const PipeConditions pipe = loopConditions(material, d, s, k, tMedium, tAmbient);
-    if (!secondMomentComputable(pipe.section))
+    if (!secondMomentComputable(pipe.secondMoment))
         return failure<SquareLoopResult>(messages::kNumberOutOfRange);
     const LoopSize size{*l1Single, *hSingle, *bSingle, *lSingle, k};
     const Forces forces = loopThrust(size, pipe);

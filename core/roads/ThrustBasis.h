@@ -10,7 +10,7 @@ struct PipeConditions {
     MaterialProperties material;  // α and E at the medium temperature
     double outsideDiameter = 0;   // D (mm)
     double wallThickness = 0;     // s (mm)
-    double section = 0;           // I (cm⁴)
+    double secondMoment = 0;      // I (cm⁴), second moment of area
     double unitElongation = 0;    // e (cm/m); on the square loop the cold spring included
     double tMedium = 0;           // °C
     double tAmbient = 0;          // °C

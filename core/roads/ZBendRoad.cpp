@@ -4,8 +4,8 @@
 #include "core/roads/BendChecks.h"
 #include "core/roads/Failure.h"
 #include "core/roads/MaterialLookup.h"
-#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/SecondMoment.h"
 #include "core/roads/ShownFigure.h"
 #include "core/roads/UnitElongation.h"
 
@@ -39,12 +39,17 @@ ZBendResult calculateZBend(const ZBendInput& in)
     if (!span || !ratio)
         return failure<ZBendResult>(messages::kNumberOutOfRange);
 
-    const PipeConditions pipe{
-        material, d, s, secondMomentOfArea(d, s), unitElongation(tMedium, tAmbient, material.alpha), tMedium, tAmbient};
-    if (!secondMomentComputable(pipe.section))
+    const PipeConditions pipe{.material = material,
+                              .outsideDiameter = d,
+                              .wallThickness = s,
+                              .secondMoment = secondMomentOfArea(d, s),
+                              .unitElongation = unitElongation(tMedium, tAmbient, material.alpha),
+                              .tMedium = tMedium,
+                              .tAmbient = tAmbient};
+    if (!secondMomentComputable(pipe.secondMoment))
         return failure<ZBendResult>(messages::kNumberOutOfRange);
     const Forces forces = ztuili(l1Single, l2Single, l3Single, *span, static_cast<float>(tMedium),
-                                 static_cast<float>(tAmbient), material.modulus, pipe.section, material.alpha);
+                                 static_cast<float>(tAmbient), material.modulus, pipe.secondMoment, material.alpha);
     const auto limit =
         toSingle(joiningArmLimit(tMedium - tAmbient, *span, material.alpha, material.modulus, d, *ratio));
     if (!showable(forces.fx) || !showable(forces.fy) || !limit)

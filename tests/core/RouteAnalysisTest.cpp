@@ -112,7 +112,7 @@ TEST(RouteAnalysisTest, AnLBendCarriesTheClosedFormsThrustWithTheTrueSection)
     const LBendResult closed = calculateLBend({"100", "20", "4", "6", "108", "4", "Q235-A"});
     // The true section's I against the closed forms' 0.049·(D⁴ − d⁴); the
     // axial strain takes a few parts in 10^4 off.
-    const double ratio = r.section.inertia * 1e8 / closed.basis.pipe.section;
+    const double ratio = r.section.inertia * 1e8 / closed.basis.pipe.secondMoment;
     ASSERT_EQ(r.supports.size(), 2u);
     EXPECT_EQ(r.supports[1].name, "C");
     EXPECT_NEAR(r.supports[1].force.x, closed.basis.forces.fx * ratio, 1e-3 * closed.basis.forces.fx);

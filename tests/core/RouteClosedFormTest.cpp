@@ -1,14 +1,14 @@
 // The beam model with sharp rigid corners and neither axial nor shear
 // deformation is the elastic-centre method's own basis: it must give the
 // closed forms' thrust and moments for the L-bend, the Z-bend and the
-// square loop, with their section 0.049·(D⁴ − d⁴).
+// square loop, with their second moment of area 0.049·(D⁴ − d⁴).
 
 #include "RouteTesting.h"
 
 #include "core/analysis/Route.h"
 #include "core/analysis/frame/RouteStress.h"
 #include "core/modules/dianbujisuan.h"
-#include "core/roads/PipeSection.h"
+#include "core/roads/SecondMoment.h"
 #include "core/runtime/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ constexpr float kAmbient = 20;
 struct ClosedFormCase {
     std::string name;
     std::vector<Eigen::Vector3d> legs;
-    std::function<Forces(double section)> closedForm;
+    std::function<Forces(double secondMoment)> closedForm;
     std::function<std::vector<RoutePoint>()> points;  // in the closed form's axes, A to B
     double tolerance;                                 // relative
 };
@@ -95,14 +95,14 @@ class RouteClosedFormTest : public ::testing::TestWithParam<ClosedFormCase> {};
 TEST_P(RouteClosedFormTest, SharpCornersGiveTheClosedFormsThrustAndMoments)
 {
     const ClosedFormCase& c = GetParam();
-    const double section = secondMomentOfArea(108, 4);  // cm⁴
-    const Forces closed = c.closedForm(section);
+    const double secondMoment = secondMomentOfArea(108, 4);  // cm⁴
+    const Forces closed = c.closedForm(secondMoment);
 
     RouteSetup setup;
     setup.legs = c.legs;
     setup.bendRadius = 0.162;
     setup.section = tubeSection(108, 4);
-    setup.section.inertia = section * 1e-8;
+    setup.section.inertia = secondMoment * 1e-8;
     setup.section.polar = 2 * setup.section.inertia;
     setup.axial = false;
     setup.strain = kAlpha * 1e-6 * (kMedium - kAmbient);

@@ -5,8 +5,8 @@
 #include "core/analysis/frame/Supports.h"
 #include "core/roads/CoordinateText.h"
 #include "core/roads/Failure.h"
-#include "core/roads/PipeSection.h"
 #include "core/roads/RoadOpening.h"
+#include "core/roads/SecondMoment.h"
 
 #include <optional>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "core/roads/anchor/AnchorReading.h"
 
 #include "core/roads/Messages.h"
-#include "core/roads/PipeSection.h"
+#include "core/roads/SecondMoment.h"
 #include "core/roads/ShownFigure.h"
 #include "core/roads/anchor/AnchorFields.h"
 #include "core/roads/anchor/AnchorLists.h"

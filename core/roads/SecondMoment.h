@@ -6,7 +6,7 @@ namespace natcomp {
 // and the wall thickness (mm): 0.049 × (D⁴ − d⁴) × 10^-4.
 double secondMomentOfArea(double outsideDiameter, double wallThickness);
 
-// A pipe section that can be built: D > 0, 0 < s ≤ D / 2.
+// A pipe that can be built: D > 0, 0 < s ≤ D / 2.
 bool pipeSizeValid(double outsideDiameter, double wallThickness);
 
 // Whether a second moment of area can carry the formulas: finite and

@@ -1,4 +1,4 @@
-#include "core/roads/PipeSection.h"
+#include "core/roads/SecondMoment.h"
 
 #include <cmath>
 
