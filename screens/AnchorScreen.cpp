@@ -2,6 +2,7 @@
 
 #include "bridge/QtText.h"
 
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/anchor/AnchorLists.h"
 #include "core/roads/anchor/AnchorRoad.h"
@@ -74,7 +75,7 @@ QString calculatorName(ElasticLayout layout)
 
 }  // namespace
 
-AnchorScreen::AnchorScreen() : CalculatorWindow(QStringLiteral("固定支架推力计算"), kWidth, kHeight)
+AnchorScreen::AnchorScreen() : CalculatorWindow(qText(layoutSpec(Layout::Anchor).title), kWidth, kHeight)
 {
     setObjectName(QStringLiteral("AnchorScreen"));
     const QFont captionFont = kaiti(10.5);

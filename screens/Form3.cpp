@@ -3,6 +3,7 @@
 #include "bridge/QtText.h"
 
 #include "core/roads/LBendRoad.h"
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/PipeCatalogue.h"
 #include "shell/DiagramView.h"
 #include "shell/Fonts.h"
@@ -16,7 +17,7 @@
 
 namespace natcomp {
 
-Form3::Form3() : CalculatorWindow(QStringLiteral("L型补偿推力(弹性力)近似计算"), 490, 567)
+Form3::Form3() : CalculatorWindow(qText(layoutSpec(Layout::LBend).title), 490, 567)
 {
     const QFont caption = kaiti(12);
     const QFont small = kaiti(10.5);
@@ -49,15 +50,15 @@ Form3::Form3() : CalculatorWindow(QStringLiteral("L型补偿推力(弹性力)近
                       text, Label6->text());
 
     Frame3 = makeFrame(this, "Frame3", {8, 428, 230, 131});
-    Label7 = makeLabel(Frame3, "Label7", QStringLiteral("Fx="), {10, 10, 40, 24}, text, kBlue);
+    Label7 = makeLabel(Frame3, "Label7", qText(kForceXCaption), {10, 10, 40, 24}, text, kBlue);
     lbljgx = makeResultLabel(Frame3, "lbljgx", QStringLiteral("0.00"), {52, 10, 120, 24}, text, kMagenta,
                              QStringLiteral("Fx"));
-    Label11 = makeLabel(Frame3, "Label11", QStringLiteral("Kgf"), {176, 10, 44, 24}, text, kBlue);
-    Label8 = makeLabel(Frame3, "Label8", QStringLiteral("Fy="), {10, 38, 40, 24}, text, kBlue);
+    Label11 = makeLabel(Frame3, "Label11", qText(kForceUnit), {176, 10, 44, 24}, text, kBlue);
+    Label8 = makeLabel(Frame3, "Label8", qText(kForceYCaption), {10, 38, 40, 24}, text, kBlue);
     lbljgy = makeResultLabel(Frame3, "lbljgy", QStringLiteral("0.00"), {52, 38, 120, 24}, text, kMagenta,
                              QStringLiteral("Fy"));
-    Label12 = makeLabel(Frame3, "Label12", QStringLiteral("Kgf"), {176, 38, 44, 24}, text, kBlue);
-    Label9 = makeLabel(Frame3, "Label9", QStringLiteral("短臂长(m)："), {10, 70, 104, 24}, small, kDarkBlue);
+    Label12 = makeLabel(Frame3, "Label12", qText(kForceUnit), {176, 38, 44, 24}, text, kBlue);
+    Label9 = makeLabel(Frame3, "Label9", qText(kShortArmCaption), {10, 70, 104, 24}, small, kDarkBlue);
     lbldb = makeResultLabel(Frame3, "lbldb", QString(), {116, 70, 100, 24}, text, kMagenta, QStringLiteral("短臂长"));
     lbljg3 = makeResultLabel(Frame3, "lbljg3", QString(), {10, 98, 120, 24}, small, kDarkGreen, QStringLiteral("结论"));
     showVerdict(lbljg3, adequate());

@@ -2,6 +2,7 @@
 
 #include "bridge/QtText.h"
 
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/ZBendRoad.h"
 #include "shell/DiagramView.h"
@@ -16,7 +17,7 @@
 
 namespace natcomp {
 
-Form4::Form4() : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近似计算"), 435, 519)
+Form4::Form4() : CalculatorWindow(qText(layoutSpec(Layout::ZBend).title), 435, 519)
 {
     const QFont caption = kaiti(10.5);
     const QFont text = songti(10.5);
@@ -44,20 +45,20 @@ Form4::Form4() : CalculatorWindow(QStringLiteral("Z型补偿推力(弹性力)近
                       Label6->text());
 
     Frame2 = makeFrame(this, "Frame2", {284, 274, 145, 162});
-    Label9 = makeLabel(Frame2, "Label9", QStringLiteral("Fx="), {8, 16, 28, 22}, text, kBlue);
+    Label9 = makeLabel(Frame2, "Label9", qText(kForceXCaption), {8, 16, 28, 22}, text, kBlue);
     lbljgx = makeResultLabel(Frame2, "lbljgx", QStringLiteral("0.00"), {36, 16, 78, 22}, text, kMagenta,
                              QStringLiteral("Fx"));
-    Label11 = makeLabel(Frame2, "Label11", QStringLiteral("Kgf"), {114, 16, 28, 22}, text, kBlue);
-    Label12 = makeLabel(Frame2, "Label12", QStringLiteral("Fy="), {8, 46, 28, 22}, text, kBlue);
+    Label11 = makeLabel(Frame2, "Label11", qText(kForceUnit), {114, 16, 28, 22}, text, kBlue);
+    Label12 = makeLabel(Frame2, "Label12", qText(kForceYCaption), {8, 46, 28, 22}, text, kBlue);
     lbljgy = makeResultLabel(Frame2, "lbljgy", QStringLiteral("0.00"), {36, 46, 78, 22}, text, kMagenta,
                              QStringLiteral("Fy"));
-    Label14 = makeLabel(Frame2, "Label14", QStringLiteral("Kgf"), {114, 46, 28, 22}, text, kBlue);
-    Label15 = makeLabel(Frame2, "Label15", QStringLiteral("自然补偿："), {8, 80, 110, 22}, caption, kBlue);
+    Label14 = makeLabel(Frame2, "Label14", qText(kForceUnit), {114, 46, 28, 22}, text, kBlue);
+    Label15 = makeLabel(Frame2, "Label15", qText(kNaturalCompensationCaption), {8, 80, 110, 22}, caption, kBlue);
     Label15->setToolTip(QStringLiteral("有毛病不能用！！"));
     lblhg =
         makeResultLabel(Frame2, "lblhg", QString(), {24, 104, 100, 22}, caption, kDarkGreen, QStringLiteral("结论"));
     showVerdict(lblhg, adequate());
-    Label17 = makeLabel(Frame2, "Label17", QStringLiteral("l2max= "), {8, 132, 52, 22}, text, kBlue);
+    Label17 = makeLabel(Frame2, "Label17", qText(kLimitCaption), {8, 132, 52, 22}, text, kBlue);
     lbljgduanbi = makeResultLabel(Frame2, "lbljgduanbi", QStringLiteral("0.00"), {60, 132, 62, 22}, text, kMagenta,
                                   QStringLiteral("l2max"));
     Label19 = makeLabel(Frame2, "Label19", QStringLiteral("m"), {122, 132, 18, 22}, text, kBlue);

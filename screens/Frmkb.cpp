@@ -2,6 +2,7 @@
 
 #include "bridge/QtText.h"
 
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/roads/SpatialRoad.h"
@@ -37,7 +38,7 @@ std::string scratchPath()
 
 }  // namespace
 
-Frmkb::Frmkb() : CalculatorWindow(QStringLiteral("空间补偿近似计算"), 560, 620)
+Frmkb::Frmkb() : CalculatorWindow(qText(layoutSpec(Layout::Spatial).title), 560, 620)
 {
     const QFont caption = kaiti(12);
     const QFont small = kaiti(10.5);

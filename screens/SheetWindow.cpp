@@ -326,8 +326,8 @@ void SheetWindow::showCalculation(const Calculation& calculation, CalculatorWind
     pipe_ = pipe.value_or(PipeTexts{});
     diameter_ = diameter;
     fraStress->setVisible(pipe.has_value());
-    fraSizing->setVisible(layoutOf(calculation) == CalculationLayout::SquareLoop);
-    fraRoute->setVisible(layoutOf(calculation) == CalculationLayout::Spatial);
+    fraSizing->setVisible(layoutOf(calculation) == Layout::Loop);
+    fraRoute->setVisible(layoutOf(calculation) == Layout::Spatial);
     if (pipe && !samePipe) {
         showRadiusDefault();
         txtAllowCold->setPlaceholderText(QStringLiteral("环境温度 %1 ℃ 下").arg(pipe->ambient.trimmed()));

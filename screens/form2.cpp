@@ -2,6 +2,7 @@
 
 #include "bridge/QtText.h"
 
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SquareLoopRoad.h"
@@ -21,7 +22,7 @@
 
 namespace natcomp {
 
-form2::form2() : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性力)近似计算"), 538, 550)
+form2::form2() : CalculatorWindow(qText(layoutSpec(Layout::Loop).title), 538, 550)
 {
     const QFont caption = kaiti(12);
     const QFont small = kaiti(10.5);
@@ -61,10 +62,10 @@ form2::form2() : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性�
     applyFont(Frame4, forText(caption, Frame4->title()));
     setTextColour(Frame4, kRed);
     // The thrust shows all its digits: up to 21 characters.
-    Label10 = makeLabel(Frame4, "Label10", QStringLiteral("Fx="), {6, 34, 26, 24}, figure, kBlue);
+    Label10 = makeLabel(Frame4, "Label10", qText(kForceXCaption), {6, 34, 26, 24}, figure, kBlue);
     lbljg = makeResultLabel(Frame4, "lbljg", QStringLiteral("0.00"), {32, 34, 150, 24}, figure, kPurple,
                             QStringLiteral("Fx"));
-    Label12 = makeLabel(Frame4, "Label12", QStringLiteral("Kgf"), {182, 34, 22, 24}, figure, kBlue);
+    Label12 = makeLabel(Frame4, "Label12", qText(kForceUnit), {182, 34, 22, 24}, figure, kBlue);
     lblew = makeResultLabel(Frame4, "lblew", QStringLiteral("自然补偿"), {8, 74, 188, 26}, caption, kBlue,
                             QStringLiteral("结论"));
     lblmy = makeResultLabel(Frame4, "lblmy", QString(), {8, 114, 188, 26}, caption, kRed, QStringLiteral("备注"));
@@ -79,9 +80,10 @@ form2::form2() : CalculatorWindow(QStringLiteral("方形补偿器推力(弹性�
                      Label11->text());
 
     // One group: the three share this window as parent and nothing else here is an option button.
-    Option1 = makeOption(this, "Option1", QStringLiteral("不校核补偿"), {346, 418, 186, 24}, small);
-    Option2 = makeOption(this, "Option2", QStringLiteral("利用空间补偿校核补偿"), {346, 444, 186, 24}, small);
-    Option3 = makeOption(this, "Option3", QStringLiteral("参看图表"), {346, 470, 186, 24}, small);
+    Option1 = makeOption(this, "Option1", qText(loopOptionCaption(LoopOption::NotChecked)), {346, 418, 186, 24}, small);
+    Option2 =
+        makeOption(this, "Option2", qText(loopOptionCaption(LoopOption::SpatialCheck)), {346, 444, 186, 24}, small);
+    Option3 = makeOption(this, "Option3", qText(loopOptionCaption(LoopOption::Chart)), {346, 470, 186, 24}, small);
     Option1->setChecked(true);
 
     Command1 = makeButton(this, "Command1", QStringLiteral("计算"), {346, 504, 86, 34}, button);

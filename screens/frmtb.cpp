@@ -2,6 +2,7 @@
 
 #include "bridge/QtText.h"
 
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/LoopChartRoad.h"
 #include "screens/LoopChartPicture.h"
 #include "shell/Fonts.h"
@@ -31,7 +32,7 @@ QLabel* makeFigureLabel(QWidget* parent, QAnyStringView name, const QString& tex
 
 frmtb::frmtb(const ChartInput& input, QWidget* beside, int freeTop) : QWidget(nullptr)
 {
-    setWindowTitle(QStringLiteral("方形补偿器补偿能力"));
+    setWindowTitle(qText(layoutSpec(Layout::Chart).title));
     Picture1 = named(new LoopChartPicture(this), "Picture1");
     setFixedSize(Picture1->size());
 

@@ -1,6 +1,7 @@
 #include "sheet/CalculationSheet.h"
 
 #include "core/roads/CalculationQuestions.h"
+#include "core/roads/LayoutDescription.h"
 
 #include "core/analysis/LoopSizing.h"
 #include "core/runtime/NumberText.h"
@@ -15,6 +16,12 @@ namespace {
 SheetRow inputRow(const QString& caption, const std::string& typed, const QString& unit)
 {
     return row({caption, qText(typed), unit});
+}
+
+// "Fx=" | "26.49 Kgf", as the screen shows a force.
+SheetRow forceRow(const char* caption, const std::string& figure)
+{
+    return row({qText(caption), qText(figure) + QLatin1Char(' ') + qText(kForceUnit)});
 }
 
 QString legLabel(const QString& name, float length)
@@ -49,9 +56,8 @@ PlaneSheetData lBendData(const LBendCalculation& c, const StressInput& stress)
     const QString shortArm = QStringLiteral("%1（所需最小短臂长；短臂 %2 = %3 m）")
                                  .arg(qText(r.shortArm), l1Short ? QStringLiteral("L1") : QStringLiteral("L2"),
                                       significantText(l1Short ? r.l1 : r.l2));
-    data.results = {row({QStringLiteral("Fx="), qText(r.fx) + QStringLiteral(" Kgf")}),
-                    row({QStringLiteral("Fy="), qText(r.fy) + QStringLiteral(" Kgf")}),
-                    row({QStringLiteral("短臂长(m)："), shortArm}), verdictRow(QStringLiteral("结论"), r.verdict)};
+    data.results = {forceRow(kForceXCaption, r.fx), forceRow(kForceYCaption, r.fy),
+                    row({qText(kShortArmCaption), shortArm}), verdictRow(QStringLiteral("结论"), r.verdict)};
     data.legLabels = {legLabel(QStringLiteral("L1"), r.l1), legLabel(QStringLiteral("L2"), r.l2)};
     data.medium = in.medium;
     data.material = in.material;
@@ -77,10 +83,9 @@ PlaneSheetData zBendData(const ZBendCalculation& c, const StressInput& stress)
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
     data.inputs << inputRow(QStringLiteral("介质温度"), in.medium, QStringLiteral("℃"))
                 << inputRow(QStringLiteral("环境温度"), in.ambient, QStringLiteral("℃"));
-    data.results = {row({QStringLiteral("Fx="), qText(r.fx) + QStringLiteral(" Kgf")}),
-                    row({QStringLiteral("Fy="), qText(r.fy) + QStringLiteral(" Kgf")}),
-                    verdictRow(QStringLiteral("自然补偿："), r.verdict),
-                    row({QStringLiteral("l2max= "), qText(r.limit) + QStringLiteral(" m")})};
+    data.results = {forceRow(kForceXCaption, r.fx), forceRow(kForceYCaption, r.fy),
+                    verdictRow(qText(kNaturalCompensationCaption), r.verdict),
+                    row({qText(kLimitCaption), qText(r.limit) + QStringLiteral(" m")})};
     data.legLabels = {legLabel(QStringLiteral("L1"), r.l1), legLabel(QStringLiteral("L2"), r.l2),
                       legLabel(QStringLiteral("L3"), r.l3)};
     data.medium = in.medium;
@@ -93,19 +98,6 @@ PlaneSheetData zBendData(const ZBendCalculation& c, const StressInput& stress)
     data.stress = stress;
     data.analysis = analysePlane(data.layout, stress);
     return data;
-}
-
-QString optionCaption(LoopOption option)
-{
-    switch (option) {
-    case LoopOption::NotChecked:
-        return QStringLiteral("不校核补偿");
-    case LoopOption::SpatialCheck:
-        return QStringLiteral("利用空间补偿校核补偿");
-    case LoopOption::Chart:
-        return QStringLiteral("参看图表");
-    }
-    return QString();
 }
 
 PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput& stress, const std::string& ratio)
@@ -122,14 +114,14 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
                    inputRow(QStringLiteral("介质温度"), in.medium, QStringLiteral("℃")),
                    inputRow(QStringLiteral("环境温度"), in.ambient, QStringLiteral("℃"))};
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
-    data.inputs << row({QStringLiteral("补偿校核"), optionCaption(in.option), QString()});
+    data.inputs << row({QStringLiteral("补偿校核"), qText(loopOptionCaption(in.option)), QString()});
     if (c.nominalDiameter)
         data.inputs << row(
             {QStringLiteral("管道公称直径 Dn"), qText(formatGeneral(*c.nominalDiameter)), QStringLiteral("mm")});
 
     const std::string verdict = c.compensation ? c.compensation->verdict : r.verdict;
     const std::string note = c.compensation ? c.compensation->note : r.note.value_or(std::string());
-    data.results = {row({QStringLiteral("Fx="), qText(r.fx) + QStringLiteral(" Kgf")}),
+    data.results = {forceRow(kForceXCaption, r.fx),
                     SheetRow{cell(QStringLiteral("结论")), cell(qText(verdict), qColour(kBlue))},
                     SheetRow{cell(QStringLiteral("备注")), cell(qText(note), qColour(kRed))}};
     const LoopSize& s = r.size;

@@ -2,9 +2,9 @@
 
 #include "cli/batch/InputBytes.h"
 #include "cli/batch/RouteColumns.h"
-#include "cli/cases/Field.h"
 #include "cli/cases/RowProblems.h"
 #include "core/analysis/StressCheck.h"
+#include "core/roads/LayoutField.h"
 
 #include <functional>
 #include <memory>

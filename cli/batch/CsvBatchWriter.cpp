@@ -1,7 +1,7 @@
 #include "cli/batch/CsvBatchWriter.h"
 
 #include "cli/cases/EchoedText.h"
-#include "cli/cases/Layout.h"
+#include "core/roads/LayoutDescription.h"
 #include "core/runtime/NumberText.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/cases/Field.h"
-#include "cli/cases/Layout.h"
+#include "core/roads/LayoutDescription.h"
+#include "core/roads/LayoutField.h"
 #include "core/roads/SquareLoopRoad.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cli/cases/Layout.h"
 #include "core/analysis/PlaneAnalysis.h"
 #include "core/analysis/frame/RouteResult.h"
 #include "core/roads/Calculation.h"
+#include "core/roads/LayoutDescription.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "cli/cases/RowProblems.h"
 
 #include "cli/cases/EchoedText.h"
-#include "cli/cases/Layout.h"
+#include "core/roads/LayoutDescription.h"
 
 namespace natcomp {
 

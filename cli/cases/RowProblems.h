@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/cases/Case.h"
-#include "cli/cases/Field.h"
+#include "core/roads/LayoutField.h"
 
 #include <string>
 

@@ -4,7 +4,6 @@
 
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
-#include "cli/cases/Layout.h"
 #include "cli/commands/AnchorCommand.h"
 #include "cli/commands/BatchCommand.h"
 #include "cli/commands/CalcCommand.h"
@@ -15,6 +14,7 @@
 #include "cli/commands/RouteCommand.h"
 #include "cli/commands/SizeCommand.h"
 #include "cli/commands/Version.h"
+#include "core/roads/LayoutDescription.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "cli/commands/CommandOptions.h"
 
 #include "cli/cases/EchoedText.h"
-#include "cli/cases/Layout.h"
 #include "cli/commands/OptionTable.h"
 #include "cli/commands/ScratchFile.h"
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialRoad.h"
 #include "core/roads/SquareLoopRoad.h"
@@ -18,7 +18,7 @@ namespace {
 
 QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
 
-// "calc lbend    L型补偿推力(弹性力)近似计算：--tm --l1 … [--ta] …"
+// "calc lbend    <the screen's title>：--tm --l1 … [--ta] …"
 QString layoutSynopsis(const LayoutSpec& spec)
 {
     QStringList required;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cli/cases/Field.h"
 #include "cli/commands/OptionTable.h"
 #include "core/analysis/StressCheck.h"
+#include "core/roads/LayoutField.h"
 
 #include <QCommandLineParser>
 #include <QString>

@@ -1,5 +1,8 @@
 #include "cli/commands/OptionTable.h"
 
+#include "bridge/QtText.h"
+#include "core/roads/LayoutDescription.h"
+
 #include "core/analysis/LoopSizing.h"
 #include "core/analysis/StressCheck.h"
 #include "core/roads/PipeCatalogue.h"
@@ -137,7 +140,10 @@ std::vector<OptionRow> makeTable()
         input(Field::K, "k",
               QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))),
         input(Field::Check, "none|spatial|chart",
-              QStringLiteral("loop 算出推力后：none 不校核补偿（默认）、spatial 利用空间补偿校核补偿、chart 参看图表")),
+              QStringLiteral("loop 算出推力后：none %1（默认）、spatial %2、chart %3")
+                  .arg(qText(loopOptionCaption(LoopOption::NotChecked)),
+                       qText(loopOptionCaption(LoopOption::SpatialCheck)),
+                       qText(loopOptionCaption(LoopOption::Chart)))),
         input(Field::Dn, "mm",
               QStringLiteral("公称直径 DN：spatial 默认 %1；loop 用 --check spatial 时必须给")
                   .arg(fromUtf8(kInitialNominalDiameter))),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/cases/Field.h"
+#include "core/roads/LayoutField.h"
 
 #include <QString>
 #include <QStringList>

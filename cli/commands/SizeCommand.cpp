@@ -4,10 +4,10 @@
 
 #include "cli/cases/EchoedText.h"
 #include "cli/cases/ExitStatus.h"
-#include "cli/cases/Field.h"
 #include "cli/cases/UnknownMaterial.h"
 #include "cli/commands/CommandOutput.h"
 #include "core/analysis/LoopSizing.h"
+#include "core/roads/LayoutField.h"
 #include "core/roads/Messages.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/runtime/NumberText.h"

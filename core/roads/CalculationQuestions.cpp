@@ -12,41 +12,26 @@ constexpr bool kPlane = std::is_same_v<C, LBendCalculation> || std::is_same_v<C,
 
 }  // namespace
 
-CalculationLayout layoutOf(const Calculation& calculation)
+Layout layoutOf(const Calculation& calculation)
 {
     return std::visit(
         [](const auto& c) {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, LBendCalculation>)
-                return CalculationLayout::LBend;
+                return Layout::LBend;
             else if constexpr (std::is_same_v<C, ZBendCalculation>)
-                return CalculationLayout::ZBend;
+                return Layout::ZBend;
             else if constexpr (std::is_same_v<C, SquareLoopCalculation>)
-                return CalculationLayout::SquareLoop;
+                return Layout::Loop;
             else if constexpr (std::is_same_v<C, SpatialCalculation>)
-                return CalculationLayout::Spatial;
+                return Layout::Spatial;
             else
-                return CalculationLayout::Anchor;
+                return Layout::Anchor;
         },
         calculation);
 }
 
-std::string layoutNameOf(const Calculation& calculation)
-{
-    switch (layoutOf(calculation)) {
-    case CalculationLayout::LBend:
-        return "L型补偿";
-    case CalculationLayout::ZBend:
-        return "Z型补偿";
-    case CalculationLayout::SquareLoop:
-        return "方形补偿器";
-    case CalculationLayout::Spatial:
-        return "空间补偿";
-    case CalculationLayout::Anchor:
-        break;
-    }
-    return "固定支架推力";
-}
+std::string layoutNameOf(const Calculation& calculation) { return layoutSpec(layoutOf(calculation)).shortName; }
 
 bool isPlane(const Calculation& calculation)
 {

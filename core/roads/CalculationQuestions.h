@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/roads/Calculation.h"
+#include "core/roads/LayoutDescription.h"
 
 #include <optional>
 #include <string>
@@ -8,10 +9,8 @@
 
 namespace natcomp {
 
-// What a calculation is of: one per calculator screen.
-enum class CalculationLayout { LBend, ZBend, SquareLoop, Spatial, Anchor };
-
-CalculationLayout layoutOf(const Calculation& calculation);
+// The layout of a calculator screen's calculation.
+Layout layoutOf(const Calculation& calculation);
 
 // The layout as the sheet names it: "L型补偿", "Z型补偿", "方形补偿器",
 // "空间补偿", "固定支架推力".

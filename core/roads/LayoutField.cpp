@@ -1,4 +1,4 @@
-#include "cli/cases/Field.h"
+#include "core/roads/LayoutField.h"
 
 namespace natcomp {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cli/cases/Field.h"
+#include "core/roads/LayoutField.h"
+#include "core/roads/SquareLoopRoad.h"
 
 #include <string>
 #include <string_view>
@@ -22,12 +23,14 @@ struct LayoutInput {
     const char* initialText = nullptr;
 };
 
-// What the command line knows of a layout: its name, its inputs, the keys
-// of its results and how its screen shows them as plain lines.
+// One description of a layout, which the screens, the command line and the
+// sheet read: its name, its screen's title, its inputs, the keys of its
+// results and how its screen shows them as plain lines.
 struct LayoutSpec {
     Layout layout;
     const char* name;                 // "lbend" …
     const char* title;                // the screen's title
+    const char* shortName;            // the layout as the sheet's window and files name it
     std::vector<LayoutInput> inputs;  // in the order the help lists them
     std::vector<const char*> resultKeys;
     // One line per label with its captions; "{key}" stands for a result. A
@@ -36,6 +39,21 @@ struct LayoutSpec {
 };
 
 const std::vector<LayoutSpec>& layoutSpecs();
+
+// The description of a layout.
+const LayoutSpec& layoutSpec(Layout layout);
+
+// The captions the screens give their results, which the command line's
+// plain lines and the sheet's tables repeat.
+inline constexpr const char* kForceXCaption = "Fx=";
+inline constexpr const char* kForceYCaption = "Fy=";
+inline constexpr const char* kForceUnit = "Kgf";
+inline constexpr const char* kShortArmCaption = "短臂长(m)：";            // the L-bend's
+inline constexpr const char* kNaturalCompensationCaption = "自然补偿：";  // the Z-bend's verdict
+inline constexpr const char* kLimitCaption = "l2max= ";                   // the Z-bend's, in m
+
+// The square loop's choice of what follows its thrust.
+const char* loopOptionCaption(LoopOption option);
 
 // The layout of a name ("lbend", "zbend", "loop", "spatial", "chart", "anchor", "route");
 // nullptr for any other text.

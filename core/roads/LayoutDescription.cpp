@@ -1,4 +1,4 @@
-#include "cli/cases/Layout.h"
+#include "core/roads/LayoutDescription.h"
 
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialCriterion.h"
@@ -16,6 +16,12 @@ LayoutInput required(Field field) { return {field, true, nullptr}; }
 LayoutInput initially(Field field, const char* text) { return {field, false, text}; }
 LayoutInput optional(Field field) { return {field, false, nullptr}; }
 
+// "Fx= {fx} Kgf"
+std::string forceLine(const char* caption, const char* key)
+{
+    return std::string(caption) + " {" + key + "} " + kForceUnit;
+}
+
 }  // namespace
 
 const std::vector<LayoutSpec>& layoutSpecs()
@@ -24,36 +30,43 @@ const std::vector<LayoutSpec>& layoutSpecs()
         {Layout::LBend,
          "lbend",
          "L型补偿推力(弹性力)近似计算",
+         "L型补偿",
          {required(Field::Tm), initially(Field::Ta, kInitialAmbient), required(Field::L1), required(Field::L2),
           required(Field::Od), required(Field::Wall), initially(Field::Material, kInitialMaterial)},
          {"fx", "fy", "short_arm", "verdict"},
-         {"Fx= {fx} Kgf", "Fy= {fy} Kgf", "短臂长(m)：{short_arm}", "{verdict}"}},
+         {forceLine(kForceXCaption, "fx"), forceLine(kForceYCaption, "fy"),
+          std::string(kShortArmCaption) + "{short_arm}", "{verdict}"}},
         {Layout::ZBend,
          "zbend",
          "Z型补偿推力(弹性力)近似计算",
+         "Z型补偿",
          {required(Field::Tm), initially(Field::Ta, kInitialAmbient), required(Field::L1), required(Field::L2),
           required(Field::L3), required(Field::Od), required(Field::Wall),
           initially(Field::Material, kInitialMaterial)},
          {"fx", "fy", "l2max", "verdict"},
-         {"Fx= {fx} Kgf", "Fy= {fy} Kgf", "自然补偿：{verdict}", "l2max= {l2max} m"}},
+         {forceLine(kForceXCaption, "fx"), forceLine(kForceYCaption, "fy"),
+          std::string(kNaturalCompensationCaption) + "{verdict}", std::string(kLimitCaption) + "{l2max} m"}},
         {Layout::Loop,
          "loop",
          "方形补偿器推力(弹性力)近似计算",
+         "方形补偿器",
          {required(Field::Tm), initially(Field::Ta, kInitialAmbient), required(Field::L), required(Field::L1),
           required(Field::B), required(Field::H), required(Field::Od), required(Field::Wall),
           initially(Field::Material, kInitialMaterial), initially(Field::K, kInitialColdSpring),
           initially(Field::Check, "none"), LayoutInput{Field::Dn}},
          {"fx", "verdict", "note"},
-         {"Fx= {fx} Kgf", "{verdict}", "{note}"}},
+         {forceLine(kForceXCaption, "fx"), "{verdict}", "{note}"}},
         {Layout::Spatial,
          "spatial",
          "空间补偿近似计算",
+         "空间补偿",
          {required(Field::Tm), initially(Field::Ta, kInitialAmbient), initially(Field::Dn, kInitialNominalDiameter),
           initially(Field::Material, kInitialMaterial), required(Field::Nodes), required(Field::Coords)},
          {"r", "sign", "verdict", "remark"},
          {std::string("{r} {sign} ") + kSpatialLimitText, "{verdict}", "{remark}"}},
         {Layout::Chart,
          "chart",
+         "方形补偿器补偿能力",
          "方形补偿器补偿能力",
          {required(Field::Tm), initially(Field::Ta, kInitialAmbient), initially(Field::K, kInitialColdSpring),
           initially(Field::Material, kInitialMaterial)},
@@ -62,6 +75,7 @@ const std::vector<LayoutSpec>& layoutSpecs()
         {Layout::Anchor,
          "anchor",
          "固定支架推力计算",
+         "固定支架推力",
          {required(Field::Od),
           required(Field::Wall),
           initially(Field::Material, kInitialMaterial),
@@ -97,6 +111,7 @@ const std::vector<LayoutSpec>& layoutSpecs()
         {Layout::Route,
          "route",
          "管系应力分析（三维梁模型）",
+         "管系应力分析",
          {required(Field::Coords), optional(Field::Nodes), required(Field::Od), required(Field::Wall),
           required(Field::Tm), initially(Field::Ta, kInitialAmbient), initially(Field::Material, kInitialMaterial)},
          {"start_fx_kgf", "start_fy_kgf", "start_fz_kgf", "start_mx_kgfm", "start_my_kgfm", "start_mz_kgfm",
@@ -108,6 +123,27 @@ const std::vector<LayoutSpec>& layoutSpecs()
           "最大应力在 {max_stress_at}"}},
     };
     return specs;
+}
+
+const LayoutSpec& layoutSpec(Layout layout)
+{
+    for (const LayoutSpec& spec : layoutSpecs())
+        if (spec.layout == layout)
+            return spec;
+    return layoutSpecs().front();
+}
+
+const char* loopOptionCaption(LoopOption option)
+{
+    switch (option) {
+    case LoopOption::NotChecked:
+        return "不校核补偿";
+    case LoopOption::SpatialCheck:
+        return "利用空间补偿校核补偿";
+    case LoopOption::Chart:
+        break;
+    }
+    return "参看图表";
 }
 
 const LayoutSpec* layoutNamed(std::string_view name)
