@@ -28,9 +28,11 @@ Form3::Form3() : CalculatorWindow(qText(layoutSpec(Layout::LBend).title), 490, 5
     Picture1 = named(new DiagramView(QStringLiteral(":/diagrams/lbend.svg"), this), "Picture1");
     Picture1->setGeometry(8, 6, 474, 272);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("介质温度 ℃"), {12, 288, 110, 26}, caption);
+    Label1 =
+        makeLabel(this, "Label1", qText(kMediumTemperatureCaption) + QStringLiteral(" ℃"), {12, 288, 110, 26}, caption);
     txtjw1 = makeTextBox(this, "txtjw1", QString(), {124, 286, 110, 28}, text, Label1->text());
-    Label2 = makeLabel(this, "Label2", QStringLiteral("环境温度 ℃"), {252, 288, 110, 26}, caption);
+    Label2 = makeLabel(this, "Label2", qText(kAmbientTemperatureCaption) + QStringLiteral(" ℃"), {252, 288, 110, 26},
+                       caption);
     txthw1 =
         makeTextBox(this, "txthw1", QString::fromLatin1(kInitialAmbient), {364, 286, 110, 28}, text, Label2->text());
 
@@ -41,11 +43,11 @@ Form3::Form3() : CalculatorWindow(qText(layoutSpec(Layout::LBend).title), 490, 5
     txtl2 = makeTextBox(Frame1, "txtl2", QString(), {90, 54, 126, 28}, text, Label4->text());
 
     Frame2 = makeFrame(this, "Frame2", {246, 324, 236, 130});
-    lblwj = makeLabel(Frame2, "lblwj", QStringLiteral("管道外径"), {10, 12, 90, 26}, caption);
+    lblwj = makeLabel(Frame2, "lblwj", qText(kOutsideDiameterCaption), {10, 12, 90, 26}, caption);
     cbowj1 = makeList(Frame2, "cbowj1", outsideDiameters(), QString(), {104, 10, 120, 28}, text, lblwj->text());
-    Label5 = makeLabel(Frame2, "Label5", QStringLiteral("管道壁厚"), {10, 52, 90, 26}, caption);
+    Label5 = makeLabel(Frame2, "Label5", qText(kWallCaption), {10, 52, 90, 26}, caption);
     cbobh1 = makeList(Frame2, "cbobh1", wallThicknesses(), QString(), {104, 50, 120, 28}, text, Label5->text());
-    Label6 = makeLabel(Frame2, "Label6", QStringLiteral("管道材质"), {10, 92, 90, 26}, caption);
+    Label6 = makeLabel(Frame2, "Label6", qText(kMaterialCaption), {10, 92, 90, 26}, caption);
     cbocz1 = makeList(Frame2, "cbocz1", bendMaterials(), QString::fromLatin1(kInitialMaterial), {104, 90, 120, 28},
                       text, Label6->text());
 

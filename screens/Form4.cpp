@@ -36,11 +36,11 @@ Form4::Form4() : CalculatorWindow(qText(layoutSpec(Layout::ZBend).title), 435, 5
     txtl3 = makeTextBox(Frame1, "txtl3", QString(), {54, 90, 62, 26}, text, Label3->text());
 
     Frame3 = makeFrame(Frame1, "Frame3", {122, 6, 144, 116});
-    Label4 = makeLabel(Frame3, "Label4", QStringLiteral("管道外径"), {6, 12, 60, 22}, caption);
+    Label4 = makeLabel(Frame3, "Label4", qText(kOutsideDiameterCaption), {6, 12, 60, 22}, caption);
     cbowj2 = makeList(Frame3, "cbowj2", outsideDiameters(), QString(), {66, 10, 72, 26}, text, Label4->text());
-    Label5 = makeLabel(Frame3, "Label5", QStringLiteral("管道壁厚"), {6, 46, 60, 22}, caption);
+    Label5 = makeLabel(Frame3, "Label5", qText(kWallCaption), {6, 46, 60, 22}, caption);
     cbobh2 = makeList(Frame3, "cbobh2", wallThicknesses(), QString(), {66, 44, 72, 26}, text, Label5->text());
-    Label6 = makeLabel(Frame3, "Label6", QStringLiteral("管道材质"), {6, 80, 60, 22}, caption);
+    Label6 = makeLabel(Frame3, "Label6", qText(kMaterialCaption), {6, 80, 60, 22}, caption);
     cbocz2 = makeList(Frame3, "cbocz2", bendMaterials(), QString::fromLatin1(kInitialMaterial), {66, 78, 72, 26}, text,
                       Label6->text());
 

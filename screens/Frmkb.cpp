@@ -52,16 +52,16 @@ Frmkb::Frmkb() : CalculatorWindow(qText(layoutSpec(Layout::Spatial).title), 560,
     Picture1->setToolTip(QStringLiteral("注意方向性！！！！"));
 
     Frame1 = makeFrame(this, "Frame1", {8, 214, 262, 170});
-    Label1 = makeLabel(Frame1, "Label1", QStringLiteral("介质温度"), {10, 13, 80, 26}, caption);
+    Label1 = makeLabel(Frame1, "Label1", qText(kMediumTemperatureCaption), {10, 13, 80, 26}, caption);
     txtjw = makeTextBox(Frame1, "txtjw", QString(), {92, 11, 120, 28}, text, Label1->text());
     Label2 = makeLabel(Frame1, "Label2", QStringLiteral("℃"), {218, 13, 30, 26}, caption);
-    Label3 = makeLabel(Frame1, "Label3", QStringLiteral("环境温度"), {10, 53, 80, 26}, caption);
+    Label3 = makeLabel(Frame1, "Label3", qText(kAmbientTemperatureCaption), {10, 53, 80, 26}, caption);
     txthw = makeTextBox(Frame1, "txthw", QString::fromLatin1(kInitialAmbient), {92, 51, 120, 28}, text, Label3->text());
     Label4 = makeLabel(Frame1, "Label4", QStringLiteral("℃"), {218, 53, 30, 26}, caption);
     Label5 = makeLabel(Frame1, "Label5", QStringLiteral("公称直径"), {10, 93, 80, 26}, caption);
     cbodn = makeList(Frame1, "cbodn", nominalDiameters(), QString::fromLatin1(kInitialNominalDiameter),
                      {92, 91, 120, 28}, text, Label5->text());
-    Label10 = makeLabel(Frame1, "Label10", QStringLiteral("管道材质"), {10, 133, 80, 26}, caption);
+    Label10 = makeLabel(Frame1, "Label10", qText(kMaterialCaption), {10, 133, 80, 26}, caption);
     cbocz = makeList(Frame1, "cbocz", loopMaterials(), QString::fromLatin1(kInitialMaterial), {92, 131, 120, 28}, text,
                      Label10->text());
 

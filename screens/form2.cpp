@@ -52,9 +52,9 @@ form2::form2() : CalculatorWindow(qText(layoutSpec(Layout::Loop).title), 538, 55
         makeTextBox(this, "txtlj", QString::fromLatin1(kInitialColdSpring), {78, 466, 48, 28}, text, Label5->text());
 
     Frame3 = makeFrame(this, "Frame3", {132, 286, 204, 84});
-    Label6 = makeLabel(Frame3, "Label6", QStringLiteral("介质温度"), {8, 10, 72, 24}, caption);
+    Label6 = makeLabel(Frame3, "Label6", qText(kMediumTemperatureCaption), {8, 10, 72, 24}, caption);
     txtjw = makeTextBox(Frame3, "txtjw", QString(), {84, 8, 110, 28}, text, Label6->text());
-    Label7 = makeLabel(Frame3, "Label7", QStringLiteral("环境温度"), {8, 48, 72, 24}, caption);
+    Label7 = makeLabel(Frame3, "Label7", qText(kAmbientTemperatureCaption), {8, 48, 72, 24}, caption);
     txthw = makeTextBox(Frame3, "txthw", QString::fromLatin1(kInitialAmbient), {84, 46, 110, 28}, text, Label7->text());
 
     Frame4 = named(new QGroupBox(QStringLiteral("结果"), this), "Frame4");
@@ -71,11 +71,11 @@ form2::form2() : CalculatorWindow(qText(layoutSpec(Layout::Loop).title), 538, 55
     lblmy = makeResultLabel(Frame4, "lblmy", QString(), {8, 114, 188, 26}, caption, kRed, QStringLiteral("备注"));
 
     Frame1 = makeFrame(this, "Frame1", {342, 286, 190, 124});
-    Label8 = makeLabel(Frame1, "Label8", QStringLiteral("管道外径"), {8, 12, 70, 24}, caption);
+    Label8 = makeLabel(Frame1, "Label8", qText(kOutsideDiameterCaption), {8, 12, 70, 24}, caption);
     cbowj = makeList(Frame1, "cbowj", outsideDiameters(), QString(), {80, 10, 100, 28}, text, Label8->text());
-    Label9 = makeLabel(Frame1, "Label9", QStringLiteral("管道壁厚"), {8, 50, 70, 24}, caption);
+    Label9 = makeLabel(Frame1, "Label9", qText(kWallCaption), {8, 50, 70, 24}, caption);
     cbobh = makeList(Frame1, "cbobh", wallThicknesses(), QString(), {80, 48, 100, 28}, text, Label9->text());
-    Label11 = makeLabel(Frame1, "Label11", QStringLiteral("管道材质"), {8, 88, 70, 24}, caption);
+    Label11 = makeLabel(Frame1, "Label11", qText(kMaterialCaption), {8, 88, 70, 24}, caption);
     cbocz = makeList(Frame1, "cbocz", loopMaterials(), QString::fromLatin1(kInitialMaterial), {80, 86, 100, 28}, text,
                      Label11->text());
 

@@ -31,9 +31,9 @@ QString legLabel(const QString& name, float length)
 
 QList<SheetRow> pipeRows(const std::string& diameter, const std::string& wall, const std::string& material)
 {
-    return {inputRow(QStringLiteral("管道外径"), diameter, QStringLiteral("mm")),
-            inputRow(QStringLiteral("管道壁厚"), wall, QStringLiteral("mm")),
-            inputRow(QStringLiteral("管道材质"), material, QString())};
+    return {inputRow(qText(kOutsideDiameterCaption), diameter, QStringLiteral("mm")),
+            inputRow(qText(kWallCaption), wall, QStringLiteral("mm")),
+            inputRow(qText(kMaterialCaption), material, QString())};
 }
 
 SheetRow verdictRow(const QString& caption, const Verdict& verdict)
@@ -47,8 +47,8 @@ PlaneSheetData lBendData(const LBendCalculation& c, const StressInput& stress)
     const LBendResult& r = c.result;
     PlaneSheetData data;
     data.subtitle = QStringLiteral("L型弯管自然补偿：推力、弯矩与应力");
-    data.inputs = {inputRow(QStringLiteral("介质温度"), in.medium, QStringLiteral("℃")),
-                   inputRow(QStringLiteral("环境温度"), in.ambient, QStringLiteral("℃")),
+    data.inputs = {inputRow(qText(kMediumTemperatureCaption), in.medium, QStringLiteral("℃")),
+                   inputRow(qText(kAmbientTemperatureCaption), in.ambient, QStringLiteral("℃")),
                    inputRow(QStringLiteral("L1"), in.l1, QStringLiteral("m")),
                    inputRow(QStringLiteral("L2"), in.l2, QStringLiteral("m"))};
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
@@ -81,8 +81,8 @@ PlaneSheetData zBendData(const ZBendCalculation& c, const StressInput& stress)
                    inputRow(QStringLiteral("L2"), in.l2, QStringLiteral("m")),
                    inputRow(QStringLiteral("L3"), in.l3, QStringLiteral("m"))};
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
-    data.inputs << inputRow(QStringLiteral("介质温度"), in.medium, QStringLiteral("℃"))
-                << inputRow(QStringLiteral("环境温度"), in.ambient, QStringLiteral("℃"));
+    data.inputs << inputRow(qText(kMediumTemperatureCaption), in.medium, QStringLiteral("℃"))
+                << inputRow(qText(kAmbientTemperatureCaption), in.ambient, QStringLiteral("℃"));
     data.results = {forceRow(kForceXCaption, r.fx), forceRow(kForceYCaption, r.fy),
                     verdictRow(qText(kNaturalCompensationCaption), r.verdict),
                     row({qText(kLimitCaption), qText(r.limit) + QStringLiteral(" m")})};
@@ -111,8 +111,8 @@ PlaneSheetData squareLoopData(const SquareLoopCalculation& c, const StressInput&
                    inputRow(QStringLiteral("B"), in.b, QStringLiteral("m")),
                    inputRow(QStringLiteral("H"), in.h, QStringLiteral("m")),
                    inputRow(QStringLiteral("冷紧系数"), in.coldSpring, QString()),
-                   inputRow(QStringLiteral("介质温度"), in.medium, QStringLiteral("℃")),
-                   inputRow(QStringLiteral("环境温度"), in.ambient, QStringLiteral("℃"))};
+                   inputRow(qText(kMediumTemperatureCaption), in.medium, QStringLiteral("℃")),
+                   inputRow(qText(kAmbientTemperatureCaption), in.ambient, QStringLiteral("℃"))};
     data.inputs << pipeRows(in.diameter, in.wall, in.material);
     data.inputs << row({QStringLiteral("补偿校核"), qText(loopOptionCaption(in.option)), QString()});
     if (c.nominalDiameter)

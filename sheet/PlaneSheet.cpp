@@ -2,6 +2,7 @@
 
 #include "core/analysis/Conclusion.h"
 #include "core/analysis/Units.h"
+#include "core/roads/LayoutDescription.h"
 #include "sheet/BasisSection.h"
 #include "sheet/ConclusionSection.h"
 #include "sheet/FlexibleSection.h"
@@ -222,9 +223,9 @@ void writeStressCheck(SheetWriter& writer, const PlaneSheetData& data)
     rows << row(
         {QStringLiteral("应力范围减小系数 f = min(1, 6.0·N^−0.2)"), fixedText(a.factor, 3), QString(), QString()});
     rows << row({QStringLiteral("基本许用应力 [σ]c"), p.allowCold ? significantText(*p.allowCold) : notTyped,
-                 QStringLiteral("MPa"), allowableNote(QStringLiteral("环境温度"), pipe.tAmbient, data.stress)});
+                 QStringLiteral("MPa"), allowableNote(qText(kAmbientTemperatureCaption), pipe.tAmbient, data.stress)});
     rows << row({QStringLiteral("基本许用应力 [σ]h"), p.allowHot ? significantText(*p.allowHot) : notTyped,
-                 QStringLiteral("MPa"), allowableNote(QStringLiteral("介质温度"), pipe.tMedium, data.stress)});
+                 QStringLiteral("MPa"), allowableNote(qText(kMediumTemperatureCaption), pipe.tMedium, data.stress)});
     rows << row({QStringLiteral("许用应力范围 σA = f·(1.25·[σ]c + 0.25·[σ]h)"),
                  a.allowable ? fixedText(*a.allowable, 2) : kDash, QStringLiteral("MPa"), QString()});
     rows << row({QStringLiteral("应力比 σE / σA"), a.utilisation ? fixedText(*a.utilisation, 1) : kDash,

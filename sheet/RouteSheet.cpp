@@ -2,6 +2,7 @@
 
 #include "core/analysis/Conclusion.h"
 #include "core/analysis/frame/RouteAnalysis.h"
+#include "core/roads/LayoutDescription.h"
 #include "sheet/ConclusionSection.h"
 #include "sheet/MaterialSection.h"
 #include "sheet/RouteSection.h"
@@ -22,9 +23,9 @@ SheetContent routeSheet(const RouteInput& input, const SheetHeader& header)
     writer.section(QStringLiteral("输入数据"));
     writer.table(
         {2, 2, 1}, {QStringLiteral("项目"), QStringLiteral("输入"), QStringLiteral("单位")},
-        {row({QStringLiteral("介质温度"), qText(input.medium), QStringLiteral("℃")}),
-         row({QStringLiteral("环境温度"), qText(input.ambient), QStringLiteral("℃")}),
-         row({QStringLiteral("管道材质"), qText(input.material), QString()}),
+        {row({qText(kMediumTemperatureCaption), qText(input.medium), QStringLiteral("℃")}),
+         row({qText(kAmbientTemperatureCaption), qText(input.ambient), QStringLiteral("℃")}),
+         row({qText(kMaterialCaption), qText(input.material), QString()}),
          row({QStringLiteral("节点个数"), QString::number(result->nodes.size()), QStringLiteral("含起点 A")})});
 
     writer.section(QStringLiteral("简图"));

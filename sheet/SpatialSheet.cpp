@@ -3,6 +3,7 @@
 #include "core/analysis/Conclusion.h"
 #include "core/analysis/SpatialRun.h"
 #include "core/analysis/frame/RouteAnalysis.h"
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/SpatialCriterion.h"
 #include "core/runtime/NumberText.h"
 #include "sheet/BasisSection.h"
@@ -96,10 +97,10 @@ SheetContent spatialSheet(const SpatialCalculation& calculation, const SheetHead
 
     writer.section(QStringLiteral("输入数据"));
     writer.table({2, 2, 1}, {QStringLiteral("项目"), QStringLiteral("输入"), QStringLiteral("单位")},
-                 {row({QStringLiteral("介质温度"), qText(in.medium), QStringLiteral("℃")}),
-                  row({QStringLiteral("环境温度"), qText(in.ambient), QStringLiteral("℃")}),
+                 {row({qText(kMediumTemperatureCaption), qText(in.medium), QStringLiteral("℃")}),
+                  row({qText(kAmbientTemperatureCaption), qText(in.ambient), QStringLiteral("℃")}),
                   row({QStringLiteral("公称直径"), qText(in.diameter), QStringLiteral("mm")}),
-                  row({QStringLiteral("管道材质"), qText(in.material), QString()}),
+                  row({qText(kMaterialCaption), qText(in.material), QString()}),
                   row({QStringLiteral("节点个数"), qText(in.nodeCount), QString()})});
 
     writeSpatialBasis(writer);

@@ -122,8 +122,8 @@ std::vector<OptionRow> makeTable()
 {
     const QString byDefault = QStringLiteral("，默认 %1");
     std::vector<OptionRow> table{
-        input(Field::Tm, "°C", QStringLiteral("介质温度"), Subcommand::Anchor | Subcommand::Route),
-        input(Field::Ta, "°C", QStringLiteral("环境温度") + byDefault.arg(fromUtf8(kInitialAmbient)),
+        input(Field::Tm, "°C", qText(kMediumTemperatureCaption), Subcommand::Anchor | Subcommand::Route),
+        input(Field::Ta, "°C", qText(kAmbientTemperatureCaption) + byDefault.arg(fromUtf8(kInitialAmbient)),
               Subcommand::Anchor | Subcommand::Route),
         input(Field::L, "m", QStringLiteral("loop、size loop：两固定点间距 L")),
         input(Field::L1, "m",
@@ -132,8 +132,8 @@ std::vector<OptionRow> makeTable()
         input(Field::L3, "m", QStringLiteral("zbend：臂长 L3")),
         input(Field::B, "m", QStringLiteral("loop：补偿器宽 B")),
         input(Field::H, "m", QStringLiteral("loop：补偿器高 H")),
-        input(Field::Od, "mm", QStringLiteral("管道外径"), Subcommand::Anchor | Subcommand::Route),
-        input(Field::Wall, "mm", QStringLiteral("管道壁厚"), Subcommand::Anchor | Subcommand::Route),
+        input(Field::Od, "mm", qText(kOutsideDiameterCaption), Subcommand::Anchor | Subcommand::Route),
+        input(Field::Wall, "mm", qText(kWallCaption), Subcommand::Anchor | Subcommand::Route),
         input(Field::Material, "Q235-A|20|10",
               QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial)),
               Subcommand::Anchor | Subcommand::Route),

@@ -52,6 +52,14 @@ inline constexpr const char* kShortArmCaption = "短臂长(m)：";            //
 inline constexpr const char* kNaturalCompensationCaption = "自然补偿：";  // the Z-bend's verdict
 inline constexpr const char* kLimitCaption = "l2max= ";                   // the Z-bend's, in m
 
+// The captions of the pipe's inputs, on every screen that has them, in the
+// sheet's table of inputs and in the command line's help.
+inline constexpr const char* kOutsideDiameterCaption = "管道外径";
+inline constexpr const char* kWallCaption = "管道壁厚";
+inline constexpr const char* kMaterialCaption = "管道材质";
+inline constexpr const char* kMediumTemperatureCaption = "介质温度";
+inline constexpr const char* kAmbientTemperatureCaption = "环境温度";
+
 // The square loop's choice of what follows its thrust.
 const char* loopOptionCaption(LoopOption option);
 

@@ -1,5 +1,6 @@
 #include "core/roads/anchor/AnchorFields.h"
 
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/anchor/AnchorLists.h"
 
@@ -17,9 +18,9 @@ const std::array<AnchorFieldSpec, kFieldCount>& specs()
     static const std::array<AnchorFieldSpec, kFieldCount> table = {{
         {"管道外径D", "mm", "od", "", false},
         {"管道壁厚s", "mm", "wall", "", false},
-        {"管道材质", "", "material", kInitialMaterial, false},
-        {"介质温度", "℃", "tm", "", false},
-        {"环境温度", "℃", "ta", kInitialAmbient, false},
+        {kMaterialCaption, "", "material", kInitialMaterial, false},
+        {kMediumTemperatureCaption, "℃", "tm", "", false},
+        {kAmbientTemperatureCaption, "℃", "ta", kInitialAmbient, false},
         {"设计压力P", "MPa", "pressure", "", false},
         {"介质", "kg/m³", "medium", kInitialFluid, false},
         {"保温层重量", "kgf/m", "insulation", "0", false},
