@@ -6,6 +6,8 @@
 #include "cli/cases/ExitStatus.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cerrno>
 #include <cstdio>
@@ -66,6 +68,25 @@ int outputFileError(const QString& path, const std::string& reason)
     CommandOutput::error(QStringLiteral("natcomp: 无法写入文件：%1（%2）\n")
                              .arg(echoedPath(QDir::toNativeSeparators(path)), qText(reason)));
     return kExitUsage;
+}
+
+int writeOutcome(const QString& message, bool json, const std::function<std::string()>& jsonText,
+                 const std::function<QString()>& plainText)
+{
+    bool written = true;
+    if (json && message.isEmpty()) {
+        written = CommandOutput::out(jsonText() + '\n');
+    } else if (json) {
+        const QJsonObject object{{QLatin1String("message"), message}};
+        written = CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+    } else if (message.isEmpty()) {
+        written = CommandOutput::out(plainText());
+    } else {
+        CommandOutput::error(message + QLatin1Char('\n'));
+    }
+    if (!written)
+        return kExitUsage;
+    return message.isEmpty() ? kExitComputed : kExitMessage;
 }
 
 }  // namespace natcomp

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,14 @@ struct CommandOutput {
     // status, or the usage status when what it wrote could not be delivered.
     static int finish(int status);
 };
+
+// The end of a command that gives one result or one of the program's
+// messages: with --json the result's JSON text or {"message"} on standard
+// output, else the plain text on standard output or the message on standard
+// error; the exit status (computed, message, or usage when the output could
+// not be written).
+int writeOutcome(const QString& message, bool json, const std::function<std::string()>& jsonText,
+                 const std::function<QString()>& plainText);
 
 // A usage error: the reason and where to read the usage, on standard
 // error; returns the usage exit status.

@@ -2,7 +2,6 @@
 
 #include "bridge/QtText.h"
 
-#include "cli/cases/ExitStatus.h"
 #include "cli/cases/RouteCase.h"
 #include "cli/cases/RouteJson.h"
 #include "cli/cases/RowProblems.h"
@@ -11,9 +10,6 @@
 #include "core/analysis/frame/RouteAnalysis.h"
 #include "core/analysis/frame/StressPlaceText.h"
 #include "core/runtime/NumberText.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace natcomp {
 
@@ -99,23 +95,14 @@ int runRoute(const CommandOptions& options)
     if (const auto* reason = std::get_if<QString>(&made))
         return usageError(*reason);
     const RouteResult result = analyseRouteInput(std::get<RouteInput>(made));
-    const QString message = qText(result.message);
-    bool written = true;
-    if (options.json() && message.isEmpty()) {
-        std::string json;
-        appendRouteJson(json, result);
-        written = CommandOutput::out(json + '\n');
-    } else if (options.json()) {
-        const QJsonObject object{{QLatin1String("message"), message}};
-        written = CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
-    } else if (message.isEmpty()) {
-        written = CommandOutput::out(plainText(result));
-    } else {
-        CommandOutput::error(message + QLatin1Char('\n'));
-    }
-    if (!written)
-        return kExitUsage;
-    return message.isEmpty() ? kExitComputed : kExitMessage;
+    return writeOutcome(
+        qText(result.message), options.json(),
+        [&result] {
+            std::string json;
+            appendRouteJson(json, result);
+            return json;
+        },
+        [&result] { return plainText(result); });
 }
 
 }  // namespace natcomp

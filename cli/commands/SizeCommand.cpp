@@ -129,19 +129,10 @@ int runSize(const CommandOptions& options)
     else
         sizing = sizeSquareLoop(input);
     const QString message = qText(namingUnknownMaterial(sizing.message, input.material));
-    bool written = true;
-    if (options.json()) {
-        const QJsonObject object =
-            message.isEmpty() ? jsonObject(sizing) : QJsonObject{{QLatin1String("message"), message}};
-        written = CommandOutput::out(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
-    } else if (message.isEmpty()) {
-        written = CommandOutput::out(plainText(sizing));
-    } else {
-        CommandOutput::error(message + QLatin1Char('\n'));
-    }
-    if (!written)
-        return kExitUsage;
-    return message.isEmpty() ? kExitComputed : kExitMessage;
+    return writeOutcome(
+        message, options.json(),
+        [&sizing] { return QJsonDocument(jsonObject(sizing)).toJson(QJsonDocument::Compact).toStdString(); },
+        [&sizing] { return plainText(sizing); });
 }
 
 }  // namespace natcomp
