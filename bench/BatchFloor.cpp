@@ -100,8 +100,9 @@ void writeCsv(std::string& out, int line, int record, const LBendResult& r, cons
     appendCsvCell(out, computed ? r.fy : std::string());
     appendCsvCell(out, computed ? r.shortArm : std::string());
     appendCsvCell(out, computed ? r.verdict.text : std::string());
-    // l2max … elongation, then the anchor layout's thirteen columns.
-    out += std::string(6 + 13, ',');
+    // l2max … elongation, then the anchor layout's thirteen columns and the
+    // route's thirteen.
+    out += std::string(6 + 13 + 13, ',');
     const bool stressed = a && a->message.empty() && !a->legsTooShort;
     appendCsvCell(out, stressed ? formatFixed(a->maxStress, 2) : std::string());
     appendCsvCell(out, a && a->message.empty() && a->allowable ? formatFixed(*a->allowable, 2) : std::string());
@@ -229,7 +230,8 @@ int main(int argc, char* argv[])
                "line,record,layout,message,fx,fy,short_arm,verdict,l2max,note,r,sign,remark,elongation,"
                "weight_kgf_per_m,left_friction_kgf,left_elastic_kgf,left_pressure_kgf,left_total_kgf,"
                "right_friction_kgf,right_elastic_kgf,right_pressure_kgf,right_total_kgf,net_kgf,net_kn,factor,"
-               "lateral_kgf,"
+               "lateral_kgf,start_fx_kgf,start_fy_kgf,start_fz_kgf,start_mx_kgfm,start_my_kgfm,start_mz_kgfm,"
+               "end_fx_kgf,end_fy_kgf,end_fz_kgf,end_mx_kgfm,end_my_kgfm,end_mz_kgfm,max_stress_at,"
                "max_stress_mpa,allowable_mpa,stress_verdict\r\n";
 
     char* text = nullptr;

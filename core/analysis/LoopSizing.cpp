@@ -202,7 +202,7 @@ LoopSizing sizeSquareLoop(const LoopSizingInput& in)
         nominalDiameter = answer.accepted;
     }
 
-    const PipeConditions pipe = loopConditions(opening.material, d, s, k, tMedium, tAmbient);
+    const PipeConditions pipe = pipeConditions(opening.material, d, s, tMedium, tAmbient, k);
     if (!secondMomentComputable(pipe.secondMoment))
         return fail(messages::kNumberOutOfRange);
     const Sizer sizer(l, middle ? std::nullopt : std::optional(l1), k, sizing.ratio.value, pipe, in.stress);

@@ -7,7 +7,6 @@
 #include "core/roads/RoadOpening.h"
 #include "core/roads/SecondMoment.h"
 #include "core/roads/ShownFigure.h"
-#include "core/roads/UnitElongation.h"
 
 #include <cmath>
 
@@ -31,13 +30,7 @@ LBendResult calculateLBend(const LBendInput& in)
     const auto l1Single = static_cast<float>(l1);
     const auto l2Single = static_cast<float>(l2);
 
-    const PipeConditions pipe{.material = material,
-                              .outsideDiameter = d,
-                              .wallThickness = s,
-                              .secondMoment = secondMomentOfArea(d, s),
-                              .unitElongation = unitElongation(tMedium, tAmbient, material.alpha),
-                              .tMedium = tMedium,
-                              .tAmbient = tAmbient};
+    const PipeConditions pipe = pipeConditions(material, d, s, tMedium, tAmbient);
     if (!secondMomentComputable(pipe.secondMoment))
         return failure<LBendResult>(messages::kNumberOutOfRange);
     const Forces forces = ltuili(l1Single, l2Single, static_cast<float>(tMedium), static_cast<float>(tAmbient),

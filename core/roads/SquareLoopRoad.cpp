@@ -7,7 +7,6 @@
 #include "core/roads/SecondMoment.h"
 #include "core/roads/ShownFigure.h"
 #include "core/roads/SpatialCriterion.h"
-#include "core/roads/UnitElongation.h"
 #include "core/roads/Verdict.h"
 
 #include <cmath>
@@ -23,18 +22,6 @@ constexpr const char* kLimitSupports = "(注意：有限位支架)";
 constexpr const char* kBlank = " ";
 
 }  // namespace
-
-PipeConditions loopConditions(const MaterialProperties& material, double outsideDiameter, double wallThickness,
-                              double k, double tMedium, double tAmbient)
-{
-    return {.material = material,
-            .outsideDiameter = outsideDiameter,
-            .wallThickness = wallThickness,
-            .secondMoment = secondMomentOfArea(outsideDiameter, wallThickness),
-            .unitElongation = unitElongation(tMedium, tAmbient, material.alpha) * k,
-            .tMedium = tMedium,
-            .tAmbient = tAmbient};
-}
 
 Forces loopThrust(const LoopSize& size, const PipeConditions& pipe)
 {
@@ -71,7 +58,7 @@ SquareLoopResult calculateSquareLoop(const SquareLoopInput& in)
     if (span > *lSingle)
         return failure<SquareLoopResult>(messages::kSpanWrong);
 
-    const PipeConditions pipe = loopConditions(material, d, s, k, tMedium, tAmbient);
+    const PipeConditions pipe = pipeConditions(material, d, s, tMedium, tAmbient, k);
     if (!secondMomentComputable(pipe.secondMoment))
         return failure<SquareLoopResult>(messages::kNumberOutOfRange);
     const LoopSize size{*l1Single, *hSingle, *bSingle, *lSingle, k};

@@ -55,11 +55,6 @@ struct LoopSize {
     double k = 1;
 };
 
-// The pipe's conditions as the square loop reads them: the pipe section of
-// D and s, and the unit elongation with the cold spring k applied last.
-PipeConditions loopConditions(const MaterialProperties& material, double outsideDiameter, double wallThickness,
-                              double k, double tMedium, double tAmbient);
-
 // The thrust of a loop of this size under the pipe's conditions, by
 // fxtuili; the temperatures must lie within the single range.
 Forces loopThrust(const LoopSize& size, const PipeConditions& pipe);

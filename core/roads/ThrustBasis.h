@@ -16,6 +16,12 @@ struct PipeConditions {
     double tAmbient = 0;          // °C
 };
 
+// The pipe's conditions from what was read: I from D and s, the unit
+// elongation e from α and the temperatures, times the cold-spring factor k
+// where the road takes it into e (the square loop).
+PipeConditions pipeConditions(const MaterialProperties& material, double outsideDiameter, double wallThickness,
+                              double tMedium, double tAmbient, double k = 1);
+
 // What a pipe calculator's thrust was computed from, and the thrust itself
 // with the terms the procedure formed: the numbers behind the labels, for
 // the calculation sheet and the analysis.

@@ -7,7 +7,6 @@
 #include "core/roads/RoadOpening.h"
 #include "core/roads/SecondMoment.h"
 #include "core/roads/ShownFigure.h"
-#include "core/roads/UnitElongation.h"
 
 #include <cmath>
 
@@ -39,13 +38,7 @@ ZBendResult calculateZBend(const ZBendInput& in)
     if (!span || !ratio)
         return failure<ZBendResult>(messages::kNumberOutOfRange);
 
-    const PipeConditions pipe{.material = material,
-                              .outsideDiameter = d,
-                              .wallThickness = s,
-                              .secondMoment = secondMomentOfArea(d, s),
-                              .unitElongation = unitElongation(tMedium, tAmbient, material.alpha),
-                              .tMedium = tMedium,
-                              .tAmbient = tAmbient};
+    const PipeConditions pipe = pipeConditions(material, d, s, tMedium, tAmbient);
     if (!secondMomentComputable(pipe.secondMoment))
         return failure<ZBendResult>(messages::kNumberOutOfRange);
     const Forces forces = ztuili(l1Single, l2Single, l3Single, *span, static_cast<float>(tMedium),

@@ -77,7 +77,10 @@ const std::vector<std::string>& resultKeys()
         // the anchor's columns
         "weight_kgf_per_m", "left_friction_kgf", "left_elastic_kgf", "left_pressure_kgf", "left_total_kgf",
         "right_friction_kgf", "right_elastic_kgf", "right_pressure_kgf", "right_total_kgf", "net_kgf", "net_kn",
-        "factor", "lateral_kgf"};
+        "factor", "lateral_kgf",
+        // the route's columns
+        "start_fx_kgf", "start_fy_kgf", "start_fz_kgf", "start_mx_kgfm", "start_my_kgfm", "start_mz_kgfm", "end_fx_kgf",
+        "end_fy_kgf", "end_fz_kgf", "end_mx_kgfm", "end_my_kgfm", "end_mz_kgfm", "max_stress_at"};
     return keys;
 }
 
