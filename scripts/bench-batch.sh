@@ -37,7 +37,7 @@ lbend_rows() {
   awk -v n="$1" 'BEGIN {
     print "layout,tm,ta,l1,l2,od,wall,material";
     for (i = 0; i < n; i++)
-      printf "lbend,%d,20,%d.%d,%d.%d,108,4,Q235-A\n", 60 + i % 300, 2 + i % 7, i % 10, 3 + i % 11, (i * 7) % 10;
+      printf "lbend,%d,20,%d.%d,%d.%d,108,4,Q235-A\n", 100 + i % 200, 2 + i % 7, i % 10, 3 + i % 11, (i * 7) % 10;
   }'
 }
 
@@ -47,17 +47,20 @@ lbend_json() {
     print "[";
     for (i = 0; i < n; i++)
       printf "{\"layout\":\"lbend\",\"tm\":\"%d\",\"ta\":\"20\",\"l1\":\"%d.%d\",\"l2\":\"%d.%d\",\"od\":\"108\",\"wall\":\"4\",\"material\":\"Q235-A\"}%s\n",
-        60 + i % 300, 2 + i % 7, i % 10, 3 + i % 11, (i * 7) % 10, (i + 1 < n ? "," : "");
+        100 + i % 200, 2 + i % 7, i % 10, 3 + i % 11, (i * 7) % 10, (i + 1 < n ? "," : "");
     print "]";
   }'
 }
 
 # Runs a command under /usr/bin/time; prints "cpu-seconds peak-kib".
+# Exit status 1 is a batch whose rows include messages; 2 and above fail.
 measure() {
-  /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" || {
-    echo "failed: $*" >&2
+  local status=0
+  /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" || status=$?
+  if [ "$status" -gt 1 ]; then
+    echo "failed ($status): $*" >&2
     exit 1
-  }
+  fi
   awk '{printf "%.3f %d\n", $1 + $2, $3}' "$work/time"
 }
 
