@@ -4,6 +4,7 @@
 #include "core/roads/LayoutDescription.h"
 #include "core/runtime/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -35,6 +36,8 @@ void appendField(std::string& out, std::string_view cell, bool first = false)
 {
     if (!first)
         out += ',';
+    if (cell.empty())
+        return;
     const bool formula = readsAsFormula(cell);
     if (!formula && !needsQuotes(cell)) {
         out.append(cell);
@@ -68,8 +71,10 @@ void appendNumber(std::string& out, int number, bool first = false)
 }  // namespace
 
 CsvBatchWriter::CsvBatchWriter(bool byteOrderMark, const std::vector<std::string>& carried)
-    : byteOrderMark_(byteOrderMark), carried_(carried)
+    : byteOrderMark_(byteOrderMark), carried_(carried), cells_(allResultKeys().size())
 {
+    for (std::size_t i = 0; i < allResultKeys().size(); ++i)
+        columnOf_.emplace(allResultKeys()[i], i);
 }
 
 void CsvBatchWriter::start(std::string& out)
@@ -94,10 +99,13 @@ void CsvBatchWriter::add(const BatchRow& row, const CaseResult& result, std::str
     appendNumber(out, row.place.record);
     appendField(out, row.layout ? echoed(*row.layout) : std::string());
     appendField(out, result.message);
-    for (const char* key : allResultKeys()) {
-        const std::string* text = result.result(key);
-        appendField(out, text ? std::string_view(*text) : std::string_view());
-    }
+    // Each result in its column, the others empty.
+    std::fill(cells_.begin(), cells_.end(), std::string_view());
+    for (const auto& [key, text] : result.results)
+        if (const auto column = columnOf_.find(key); column != columnOf_.end())
+            cells_[column->second] = text;
+    for (std::string_view cell : cells_)
+        appendField(out, cell);
     // The stress check in MPa as the sheet shows it; an analysis that could
     // not be made names why in the verdict's place.
     const std::optional<PlaneAnalysis>& a = result.analysis;

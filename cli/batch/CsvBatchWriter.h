@@ -2,7 +2,10 @@
 
 #include "cli/batch/BatchWriter.h"
 
+#include <cstddef>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace natcomp {
 
@@ -18,6 +21,9 @@ public:
 private:
     bool byteOrderMark_;
     std::vector<std::string> carried_;
+    // The result columns by key, and a row's cells in them.
+    std::unordered_map<std::string_view, std::size_t> columnOf_;
+    std::vector<std::string_view> cells_;
 };
 
 }  // namespace natcomp
