@@ -157,7 +157,7 @@ TEST_P(StressCheckTest, JudgesTheLargestStressAgainstTheRange)
 // The largest stress of the example is about 31.3 MPa, at the corner.
 INSTANTIATE_TEST_SUITE_P(
     Cases, StressCheckTest,
-    ::testing::Values(StressCase{"BothAllowables", {"", "", "125", "125"}, 1, 187.5, "应力合格"},
+    ::testing::Values(StressCase{"BothAllowables", {.allowCold = "125", .allowHot = "125"}, 1, 187.5, "应力合格"},
                       StressCase{"OnlyCold", {"", "", "125", ""}, 1, 0, "未校核应力"},
                       StressCase{"OnlyHot", {"", "", " ", "125"}, 1, 0, "未校核应力"},
                       StressCase{"TooSmallARange", {"", "", "20", "20"}, 1, 30, "应力不合格"},

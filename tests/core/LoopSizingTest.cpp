@@ -24,7 +24,7 @@ LoopSizingInput example()
             .diameter = "108",
             .wall = "4",
             .material = "Q235-A",
-            .stress = {"", "", "125", "125"},
+            .stress = {.allowCold = "125", .allowHot = "125"},
             .ratio = "",
             .nominalDiameter = ""};
 }
@@ -164,8 +164,8 @@ TEST(LoopSizingTest, TheSameSizeForTheSameTextsOfAScreensCalculation)
                                .wall = "4",
                                .material = "Q235-A",
                                .option = LoopOption::NotChecked};
-    const LoopSizing bySheet =
-        sizeSquareLoop(loopSizingInput({loop, calculateSquareLoop(loop), {}, {}}, {"", "", "125", "125"}, ""));
+    const LoopSizing bySheet = sizeSquareLoop(
+        loopSizingInput({loop, calculateSquareLoop(loop), {}, {}}, {.allowCold = "125", .allowHot = "125"}, ""));
     const LoopSizing byExample = sizeSquareLoop(example());
     EXPECT_EQ(bySheet.h, byExample.h);
     EXPECT_EQ(bySheet.b, byExample.b);

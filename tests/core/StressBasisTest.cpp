@@ -230,9 +230,10 @@ TEST(ReactionTest, OperatingWithoutColdSpringIsTheScreensThrust)
 
 TEST(StressRangeTest, TakesNoCreditForColdSpring)
 {
-    const PlaneAnalysis full = analyseSquareLoop(loop("20", "5", "3", "2"), {"", "", "125", "125"});
+    const PlaneAnalysis full = analyseSquareLoop(loop("20", "5", "3", "2"), {.allowCold = "125", .allowHot = "125"});
     for (const char* k : {"0.5", "0"}) {
-        const PlaneAnalysis sprung = analyseSquareLoop(loop("20", "5", "3", "2", k), {"", "", "125", "125"});
+        const PlaneAnalysis sprung =
+            analyseSquareLoop(loop("20", "5", "3", "2", k), {.allowCold = "125", .allowHot = "125"});
         ASSERT_EQ(sprung.message, "") << k;
         EXPECT_EQ(sprung.maxStress, full.maxStress) << k;
         EXPECT_EQ(sprung.points[2].moment, full.points[2].moment) << k;
@@ -247,7 +248,7 @@ TEST(StressRangeTest, TakesNoCreditForColdSpring)
                                 .diameter = "108",
                                 .wall = "4",
                                 .material = "Q235-A",
-                                .stress = {"", "", "125", "125"},
+                                .stress = {.allowCold = "125", .allowHot = "125"},
                                 .ratio = "",
                                 .nominalDiameter = ""};
     const LoopSizing byFull = sizeSquareLoop(input);
@@ -324,16 +325,24 @@ TEST_P(ShortLegTest, GivesNoStressButKeepsTheReactions)
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ShortLegTest,
     ::testing::Values(
-        ShortLegCase{"LBendEndLegBelowR", analyseLBend(lBend("0.161", "6"), {"", "", "125", "125"}), true},
-        ShortLegCase{"LBendEndLegOfR", analyseLBend(lBend("0.162", "6"), {"", "", "125", "125"}), false},
+        ShortLegCase{"LBendEndLegBelowR", analyseLBend(lBend("0.161", "6"), {.allowCold = "125", .allowHot = "125"}),
+                     true},
+        ShortLegCase{"LBendEndLegOfR", analyseLBend(lBend("0.162", "6"), {.allowCold = "125", .allowHot = "125"}),
+                     false},
         ShortLegCase{"LBendTypedRadius", analyseLBend(lBend("0.4", "6"), {"401", "", "125", "125"}), true},
         ShortLegCase{"LBendTypedRadiusFits", analyseLBend(lBend("0.4", "6"), {"400", "", "125", "125"}), false},
-        ShortLegCase{"ZBendJointBelow2R", analyseZBend(zBend("4", "0.323", "6"), {"", "", "125", "125"}), true},
-        ShortLegCase{"ZBendJointOf2R", analyseZBend(zBend("4", "0.324", "6"), {"", "", "125", "125"}), false},
-        ShortLegCase{"LoopLegsBelow2R", analyseSquareLoop(loop("20", "5", "3", "0.3"), {"", "", "125", "125"}), true},
-        ShortLegCase{"LoopTopBelow2R", analyseSquareLoop(loop("20", "5", "0.3", "2"), {"", "", "125", "125"}), true},
-        ShortLegCase{"LoopNoStraightRun", analyseSquareLoop(loop("20", "0", "3", "2"), {"", "", "125", "125"}), true},
-        ShortLegCase{"LoopRunsOfR", analyseSquareLoop(loop("20", "0.162", "3", "2"), {"", "", "125", "125"}), false}),
+        ShortLegCase{"ZBendJointBelow2R",
+                     analyseZBend(zBend("4", "0.323", "6"), {.allowCold = "125", .allowHot = "125"}), true},
+        ShortLegCase{"ZBendJointOf2R", analyseZBend(zBend("4", "0.324", "6"), {.allowCold = "125", .allowHot = "125"}),
+                     false},
+        ShortLegCase{"LoopLegsBelow2R",
+                     analyseSquareLoop(loop("20", "5", "3", "0.3"), {.allowCold = "125", .allowHot = "125"}), true},
+        ShortLegCase{"LoopTopBelow2R",
+                     analyseSquareLoop(loop("20", "5", "0.3", "2"), {.allowCold = "125", .allowHot = "125"}), true},
+        ShortLegCase{"LoopNoStraightRun",
+                     analyseSquareLoop(loop("20", "0", "3", "2"), {.allowCold = "125", .allowHot = "125"}), true},
+        ShortLegCase{"LoopRunsOfR",
+                     analyseSquareLoop(loop("20", "0.162", "3", "2"), {.allowCold = "125", .allowHot = "125"}), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GuideTest, TheLoopInsideALongerSpanIsHeldAtG1AndG2)
@@ -356,7 +365,7 @@ TEST(ColdSpringTest, OutsideNoneToWholeGivesNoReactionsAndNoStress)
     for (const char* k : {"1.5", "-0.1", "1.0001"}) {
         const SquareLoopResult screen = loop("20", "5", "3", "2", k);
         ASSERT_EQ(screen.message, "") << k;  // the screen computes its thrust as ever
-        const PlaneAnalysis a = analyseSquareLoop(screen, {"", "", "125", "125"});
+        const PlaneAnalysis a = analyseSquareLoop(screen, {.allowCold = "125", .allowHot = "125"});
         EXPECT_EQ(a.message, "冷紧系数应在 0 至 1 之间") << k;
         EXPECT_TRUE(a.reactions.empty());
         EXPECT_TRUE(a.points.empty());

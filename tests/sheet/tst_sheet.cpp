@@ -180,7 +180,7 @@ private slots:
         QFETCH(int, layout);
         QFETCH(QStringList, figures);
         const Calculation calculation = layout == 0 ? lBend() : layout == 1 ? zBend() : squareLoop();
-        const SheetContent sheet = makeSheet(calculation, {"", "", "125", "125"}, kHeader);
+        const SheetContent sheet = makeSheet(calculation, {.allowCold = "125", .allowHot = "125"}, kHeader);
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -381,7 +381,7 @@ private slots:
             lBend(), zBend(), squareLoop(), SquareLoopCalculation{sprung, calculateSquareLoop(sprung), {}, {}},
             spatialOf("300", longRun.c_str(), folder.filePath(QStringLiteral("my.txt")))};
         for (const Calculation& calculation : calculations) {
-            const SheetPages pages(makeSheet(calculation, {"", "", "125", "125"}, kHeader));
+            const SheetPages pages(makeSheet(calculation, {.allowCold = "125", .allowHot = "125"}, kHeader));
             const QList<SheetBlock>& blocks = pages.content().blocks;
             const double half = (SheetPages::contentBottom() - SheetPages::contentTop()) / 2;
             for (int p = 0; p + 1 < pages.count(); ++p) {
@@ -431,7 +431,7 @@ private slots:
                                .wall = "4",
                                .material = "Q235-A"};
         const SheetContent sheet =
-            makeSheet(LBendCalculation{input, calculateLBend(input)}, {"", "", "125", "125"}, kHeader);
+            makeSheet(LBendCalculation{input, calculateLBend(input)}, {.allowCold = "125", .allowHot = "125"}, kHeader);
         QVERIFY(sheet.problem.isEmpty());  // the sheet may be handed on
         const QString text = sheetText(sheet);
         QVERIFY(text.contains(QStringLiteral("结论\t未校核应力：臂长小于弯管所需长度")));
@@ -533,7 +533,7 @@ private slots:
     {
         const QList<Calculation> calculations{lBend(), zBend(), squareLoop()};
         for (const Calculation& calculation : calculations) {
-            const SheetContent sheet = makeSheet(calculation, {"", "", "125", "125"}, kHeader);
+            const SheetContent sheet = makeSheet(calculation, {.allowCold = "125", .allowHot = "125"}, kHeader);
             const QString text = sheetText(sheet);
             QVERIFY(text.contains(QStringLiteral("考虑弯管柔性：同一管线按三维梁模型计算")));
             QVERIFY(text.contains(QStringLiteral("项目\t闭合解（刚性尖角）\t考虑弯管柔性")));
