@@ -18,31 +18,37 @@ constexpr int kProgressStep = 256;
 // How much output is gathered before it is handed on.
 constexpr std::size_t kOutputPart = 1 << 16;
 
-CaseResult runRow(const BatchRow& row, const ScratchPlace& scratch)
+// A plane layout is analysed with the row's stress columns; the others
+// need not keep their calculation.
+CaseResult analysedCase(const Case& c, const StressInput& stress, const ScratchPlace& scratch)
+{
+    const Layout kind = c.spec->layout;
+    const bool plane = kind == Layout::LBend || kind == Layout::ZBend || kind == Layout::Loop;
+    CaseResult result = runCase(c, scratch, plane ? KeepCalculation::Yes : KeepCalculation::No);
+    analyseCase(result, stress);
+    result.calculation.reset();
+    return result;
+}
+
+// The row's input texts go over into its case.
+CaseResult runRow(BatchRow& row, const ScratchPlace& scratch)
 {
     if (!row.problem.empty())
         return caseMessage(row.problem);
-    const std::string layout = row.layout.value_or(std::string());
+    const std::string_view layout = row.layout ? std::string_view(*row.layout) : std::string_view();
     const LayoutSpec* spec = layoutNamed(layout);
     if (!spec)
-        return caseMessage(layoutProblemText(row.place, layout));
-    const std::variant<Case, CaseProblem> made = makeCase(*spec, row.texts);
+        return caseMessage(layoutProblemText(row.place, std::string(layout)));
+    const std::variant<Case, CaseProblem> made = makeCase(*spec, std::move(row.texts));
     if (const auto* problem = std::get_if<CaseProblem>(&made))
         return caseMessage(problemText(row.place, *problem));
-    const Layout kind = spec->layout;
-    if (kind == Layout::Route) {
+    if (spec->layout == Layout::Route) {
         std::variant<RouteChoices, std::string> choices = routeChoicesOf(row.route, row.place);
         if (auto* problem = std::get_if<std::string>(&choices))
             return caseMessage(std::move(*problem));
         return runRouteCase(std::get<Case>(made), row.stress, std::get<RouteChoices>(choices));
     }
-    // A plane layout is analysed with the row's stress columns; the others
-    // need not keep their calculation.
-    const bool plane = kind == Layout::LBend || kind == Layout::ZBend || kind == Layout::Loop;
-    CaseResult result = runCase(std::get<Case>(made), scratch, plane ? KeepCalculation::Yes : KeepCalculation::No);
-    analyseCase(result, row.stress);
-    result.calculation.reset();
-    return result;
+    return analysedCase(std::get<Case>(made), row.stress, scratch);
 }
 
 }  // namespace

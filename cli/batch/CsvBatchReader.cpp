@@ -101,21 +101,23 @@ bool CsvBatchReader::next(BatchRow& row)
         if (!reader_.next(record_))
             return false;
     } while (isBlank(record_));
-    row = BatchRow{};
-    row.place = {RowPlace::Kind::CsvLine, record_.line, record_.number};
-    const RowPlace& place = row.place;
-    if (layoutColumn_ < record_.fields.size())
-        row.layout = trimmed(record_.fields[layoutColumn_]);
-    switch (record_.problem) {
-    case CsvReader::Problem::UnbalancedQuotes:
-        row.problem = place.text() + "引号不成对或位置有误";
+    if (record_.problem != CsvReader::Problem::None) {
+        row = BatchRow{};
+        row.place = {RowPlace::Kind::CsvLine, record_.line, record_.number};
+        if (layoutColumn_ < record_.fields.size())
+            row.layout = trimmed(record_.fields[layoutColumn_]);
+        row.problem = row.place.text() + (record_.problem == CsvReader::Problem::UnbalancedQuotes
+                                              ? std::string("引号不成对或位置有误")
+                                              : "字段数与表头的 " + std::to_string(columns_.size()) + " 个不符");
         return true;
-    case CsvReader::Problem::FieldCount:
-        row.problem = place.text() + "字段数与表头的 " + std::to_string(columns_.size()) + " 个不符";
-        return true;
-    case CsvReader::Problem::None:
-        break;
     }
+    // A whole record sets the texts of the same columns as every whole
+    // record before it: the row is not made anew (it is, after a row with a
+    // problem, above).
+    row.place = {RowPlace::Kind::CsvLine, record_.line, record_.number};
+    row.layout = trimmed(record_.fields[layoutColumn_]);
+    row.carried.clear();
+    row.problem.clear();
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         switch (columns_[i].kind) {
         case Column::Kind::Layout:

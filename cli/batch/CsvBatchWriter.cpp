@@ -29,6 +29,37 @@ bool readsAsFormula(std::string_view text)
            !isNumericText(std::string(text));
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal such as "-1234.56", which every figure of a result is:
+// a number, so no formula (a shortcut of isNumericText for the common case).
+bool isSignedDecimal(std::string_view text)
+{
+    std::size_t i = text.front() == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.')
+        ++i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
+    return i == text.size() && digits > 0;
+}
+
+// A cell written as it stands: nothing in it to quote and nothing that
+// could read as a formula. One pass over the cell, as most cells are.
+bool isPlainCell(std::string_view cell)
+{
+    for (const char c : cell)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return false;
+    const char front = cell.front();
+    const char back = cell.back();
+    if (front == '=' || front == '+' || front == '@' || front == '\t' || front == ' ' || back == ' ' || back == '\t')
+        return false;
+    return front != '-' || isSignedDecimal(cell);
+}
+
 // Appends a cell, after a comma unless it is the first of its row. Every
 // cell passes here: one that would read as a formula is marked as text
 // with a leading apostrophe, as a spreadsheet marks it.
@@ -38,6 +69,10 @@ void appendField(std::string& out, std::string_view cell, bool first = false)
         out += ',';
     if (cell.empty())
         return;
+    if (isPlainCell(cell)) {
+        out.append(cell);
+        return;
+    }
     const bool formula = readsAsFormula(cell);
     if (!formula && !needsQuotes(cell)) {
         out.append(cell);
@@ -45,7 +80,7 @@ void appendField(std::string& out, std::string_view cell, bool first = false)
     }
     std::string guarded;
     if (formula)
-        guarded = "'" + std::string(cell);
+        guarded.append(1, '\'').append(cell);
     const std::string_view text = formula ? std::string_view(guarded) : cell;
     if (!needsQuotes(text)) {
         out.append(text);
@@ -104,8 +139,17 @@ void CsvBatchWriter::add(const BatchRow& row, const CaseResult& result, std::str
     for (const auto& [key, text] : result.results)
         if (const auto column = columnOf_.find(key); column != columnOf_.end())
             cells_[column->second] = text;
-    for (std::string_view cell : cells_)
+    // Most of them are empty: their commas go out together.
+    std::size_t commas = 0;
+    for (std::string_view cell : cells_) {
+        ++commas;
+        if (cell.empty())
+            continue;
+        out.append(commas - 1, ',');
         appendField(out, cell);
+        commas = 0;
+    }
+    out.append(commas, ',');
     // The stress check in MPa as the sheet shows it; an analysis that could
     // not be made names why in the verdict's place.
     const std::optional<PlaneAnalysis>& a = result.analysis;

@@ -59,10 +59,13 @@ void CsvReader::resumeAfterLine(std::size_t start, int line)
 bool CsvReader::readField(std::string& field)
 {
     if (pos_ >= text_.size() || text_[pos_] != '"') {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != delimiter_ && !isLineBreak(text_[pos_]))
-            ++pos_;
-        field.assign(text_.data() + start, pos_ - start);
+        const char* const start = text_.data() + pos_;
+        const char* const end = text_.data() + text_.size();
+        const char* at = start;
+        while (at != end && *at != delimiter_ && !isLineBreak(*at))
+            ++at;
+        field.assign(start, at);
+        pos_ += static_cast<std::size_t>(at - start);
         endOfHeld();
         return true;
     }

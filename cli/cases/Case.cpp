@@ -20,12 +20,15 @@ std::optional<LoopOption> loopOptionNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::variant<Case, CaseProblem> makeCase(const LayoutSpec& spec, const FieldTexts& given)
+std::variant<Case, CaseProblem> makeCase(const LayoutSpec& spec, FieldTexts&& given)
 {
-    Case result;
+    // Made in place and returned as the one result, so that the texts are
+    // not moved again.
+    std::variant<Case, CaseProblem> made(std::in_place_type<Case>);
+    Case& result = std::get<Case>(made);
     result.spec = &spec;
     for (const LayoutInput& input : spec.inputs) {
-        std::optional<std::string> text = given[indexOf(input.field)];
+        std::optional<std::string>& text = given[indexOf(input.field)];
         // The check is a keyword that names an option button, not a typed
         // text: read without blanks, and left empty the first option stays
         // selected.
@@ -34,23 +37,25 @@ std::variant<Case, CaseProblem> makeCase(const LayoutSpec& spec, const FieldText
             if (text->empty())
                 text.reset();
         }
-        if (text)
+        if (text) {
             result.texts[indexOf(input.field)] = std::move(*text);
-        else if (input.required)
-            return CaseProblem{CaseProblem::Kind::MissingInput, input.field, {}};
-        else if (input.initialText)
+        } else if (input.required) {
+            made = CaseProblem{CaseProblem::Kind::MissingInput, input.field, {}};
+            return made;
+        } else if (input.initialText) {
             result.texts[indexOf(input.field)] = input.initialText;
+        }
     }
     if (spec.layout == Layout::Loop) {
-        const std::string& check = result.text(Field::Check);
+        std::string check = result.text(Field::Check);
         const std::optional<LoopOption> option = loopOptionNamed(check);
         if (!option)
-            return CaseProblem{CaseProblem::Kind::UnknownCheck, Field::Check, check};
+            made = CaseProblem{CaseProblem::Kind::UnknownCheck, Field::Check, std::move(check)};
         // The screen asks for the nominal diameter; a case must bring it.
-        if (*option == LoopOption::SpatialCheck && !result.texts[indexOf(Field::Dn)])
-            return CaseProblem{CaseProblem::Kind::MissingInput, Field::Dn, {}};
+        else if (*option == LoopOption::SpatialCheck && !result.texts[indexOf(Field::Dn)])
+            made = CaseProblem{CaseProblem::Kind::MissingInput, Field::Dn, {}};
     }
-    return result;
+    return made;
 }
 
 }  // namespace natcomp

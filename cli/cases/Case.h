@@ -31,9 +31,9 @@ struct CaseProblem {
     std::string text;  // the check's text
 };
 
-// The case of a layout from the texts given; texts of fields the layout
-// does not use are ignored.
-std::variant<Case, CaseProblem> makeCase(const LayoutSpec& spec, const FieldTexts& given);
+// The case of a layout from the texts given, which it takes over; texts of
+// fields the layout does not use are ignored.
+std::variant<Case, CaseProblem> makeCase(const LayoutSpec& spec, FieldTexts&& given);
 
 // "none", "spatial", "chart": the square loop's three options.
 std::optional<LoopOption> loopOptionNamed(std::string_view name);

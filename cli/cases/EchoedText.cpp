@@ -2,6 +2,7 @@
 
 #include "bridge/QtText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -84,7 +85,14 @@ std::string escaped(std::string_view text, std::size_t limit)
 
 }  // namespace
 
-std::string echoed(std::string_view text) { return escaped(text, kEchoedLength); }
+std::string echoed(std::string_view text)
+{
+    // Printable ASCII within the length, as a layout's name is, stands as given.
+    const auto printable = [](char c) { return c >= 0x20 && c < 0x7F; };
+    if (text.size() <= kEchoedLength && std::all_of(text.begin(), text.end(), printable))
+        return std::string(text);
+    return escaped(text, kEchoedLength);
+}
 
 QString echoed(const QString& text) { return qText(echoed(text.toStdString())); }
 

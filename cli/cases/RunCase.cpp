@@ -16,57 +16,65 @@ namespace natcomp {
 
 namespace {
 
-// The calculation behind a case's labels, made only when the caller keeps
-// it. The labels are taken first: the calculation takes over the result.
-template <class Make>
-std::optional<Calculation> keptIf(KeepCalculation keep, Make make)
+// The calculation of a case made in its result, where it stays (for the
+// analysis and the sheet) or is dropped once the labels are taken. (A road
+// that returns its one result, message or not, spares a batch the moves of
+// every text.)
+template <class Kept>
+Kept& calculationIn(CaseResult& result)
+{
+    return std::get<Kept>(result.calculation.emplace(std::in_place_type<Kept>));
+}
+
+void keepIf(KeepCalculation keep, CaseResult& result)
 {
     if (keep == KeepCalculation::No)
-        return std::nullopt;
-    return make();
+        result.calculation.reset();
 }
 
 CaseResult runLBend(const Case& c, KeepCalculation keep)
 {
-    LBendInput input{.medium = c.text(Field::Tm),
-                     .ambient = c.text(Field::Ta),
-                     .l1 = c.text(Field::L1),
-                     .l2 = c.text(Field::L2),
-                     .diameter = c.text(Field::Od),
-                     .wall = c.text(Field::Wall),
-                     .material = c.text(Field::Material)};
-    LBendResult r = calculateLBend(input);
-    if (!r.message.empty())
-        return caseMessage(r.message);
-    return {{},
-            {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}},
-            keptIf(keep,
-                   [&] {
-                       return LBendCalculation{std::move(input), std::move(r)};
-                   }),
-            std::nullopt};
+    CaseResult result;
+    LBendCalculation& calculation = calculationIn<LBendCalculation>(result);
+    calculation.input = {.medium = c.text(Field::Tm),
+                         .ambient = c.text(Field::Ta),
+                         .l1 = c.text(Field::L1),
+                         .l2 = c.text(Field::L2),
+                         .diameter = c.text(Field::Od),
+                         .wall = c.text(Field::Wall),
+                         .material = c.text(Field::Material)};
+    calculation.result = calculateLBend(calculation.input);
+    const LBendResult& r = calculation.result;
+    if (!r.message.empty()) {
+        result = caseMessage(r.message);
+    } else {
+        result.results = {{"fx", r.fx}, {"fy", r.fy}, {"short_arm", r.shortArm}, {"verdict", r.verdict.text}};
+        keepIf(keep, result);
+    }
+    return result;
 }
 
 CaseResult runZBend(const Case& c, KeepCalculation keep)
 {
-    ZBendInput input{.l1 = c.text(Field::L1),
-                     .l2 = c.text(Field::L2),
-                     .l3 = c.text(Field::L3),
-                     .diameter = c.text(Field::Od),
-                     .wall = c.text(Field::Wall),
-                     .material = c.text(Field::Material),
-                     .medium = c.text(Field::Tm),
-                     .ambient = c.text(Field::Ta)};
-    ZBendResult r = calculateZBend(input);
-    if (!r.message.empty())
-        return caseMessage(r.message);
-    return {{},
-            {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}},
-            keptIf(keep,
-                   [&] {
-                       return ZBendCalculation{std::move(input), std::move(r)};
-                   }),
-            std::nullopt};
+    CaseResult result;
+    ZBendCalculation& calculation = calculationIn<ZBendCalculation>(result);
+    calculation.input = {.l1 = c.text(Field::L1),
+                         .l2 = c.text(Field::L2),
+                         .l3 = c.text(Field::L3),
+                         .diameter = c.text(Field::Od),
+                         .wall = c.text(Field::Wall),
+                         .material = c.text(Field::Material),
+                         .medium = c.text(Field::Tm),
+                         .ambient = c.text(Field::Ta)};
+    calculation.result = calculateZBend(calculation.input);
+    const ZBendResult& r = calculation.result;
+    if (!r.message.empty()) {
+        result = caseMessage(r.message);
+    } else {
+        result.results = {{"fx", r.fx}, {"fy", r.fy}, {"l2max", r.limit}, {"verdict", r.verdict.text}};
+        keepIf(keep, result);
+    }
+    return result;
 }
 
 // The square loop as its screen runs it: the thrust, then the chosen
@@ -75,7 +83,8 @@ CaseResult runZBend(const Case& c, KeepCalculation keep)
 // the box's prompt.
 CaseResult runLoop(const Case& c, KeepCalculation keep)
 {
-    SquareLoopCalculation calculation;
+    CaseResult result;
+    SquareLoopCalculation& calculation = calculationIn<SquareLoopCalculation>(result);
     calculation.input = {.l = c.text(Field::L),
                          .l1 = c.text(Field::L1),
                          .b = c.text(Field::B),
@@ -102,33 +111,34 @@ CaseResult runLoop(const Case& c, KeepCalculation keep)
         verdict = calculation.compensation->verdict;
         note = calculation.compensation->note;
     }
-    CaseResult result{{}, {{"fx", r.fx}, {"verdict", verdict}}, std::nullopt, std::nullopt};
+    result.results = {{"fx", r.fx}, {"verdict", std::move(verdict)}};
     if (note)
-        result.results.emplace_back("note", *note);
-    result.calculation = keptIf(keep, [&] { return std::move(calculation); });
+        result.results.emplace_back("note", std::move(*note));
+    keepIf(keep, result);
     return result;
 }
 
 CaseResult runSpatial(const Case& c, const ScratchPlace& scratch, KeepCalculation keep)
 {
-    SpatialInput input{.medium = c.text(Field::Tm),
-                       .ambient = c.text(Field::Ta),
-                       .diameter = c.text(Field::Dn),
-                       .material = c.text(Field::Material),
-                       .nodeCount = c.text(Field::Nodes),
-                       .coordinates = c.text(Field::Coords),
-                       .scratchPath = scratch.path,
-                       .scratchUsable = scratch.usable};
-    SpatialResult r = calculateSpatial(input);
-    if (!r.message.empty())
-        return caseMessage(r.message);
-    return {{},
-            {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}},
-            keptIf(keep,
-                   [&] {
-                       return SpatialCalculation{std::move(input), std::move(r)};
-                   }),
-            std::nullopt};
+    CaseResult result;
+    SpatialCalculation& calculation = calculationIn<SpatialCalculation>(result);
+    calculation.input = {.medium = c.text(Field::Tm),
+                         .ambient = c.text(Field::Ta),
+                         .diameter = c.text(Field::Dn),
+                         .material = c.text(Field::Material),
+                         .nodeCount = c.text(Field::Nodes),
+                         .coordinates = c.text(Field::Coords),
+                         .scratchPath = scratch.path,
+                         .scratchUsable = scratch.usable};
+    calculation.result = calculateSpatial(calculation.input);
+    const SpatialResult& r = calculation.result;
+    if (!r.message.empty()) {
+        result = caseMessage(r.message);
+    } else {
+        result.results = {{"r", r.figure}, {"sign", r.sign}, {"verdict", r.verdict.text}, {"remark", r.remark}};
+        keepIf(keep, result);
+    }
+    return result;
 }
 
 // The chart opens from the square-loop screen, which has tested its texts
@@ -163,11 +173,13 @@ CaseResult runAnchorLoad(const Case& c, KeepCalculation keep)
     std::variant<AnchorInput, std::string> made = anchorInputOf(c);
     if (auto* problem = std::get_if<std::string>(&made))
         return caseMessage(std::move(*problem));
-    AnchorInput& input = std::get<AnchorInput>(made);
-    AnchorResult r = calculateAnchorLoad(input);
+    CaseResult result;
+    AnchorCalculation& calculation = calculationIn<AnchorCalculation>(result);
+    calculation.input = std::move(std::get<AnchorInput>(made));
+    calculation.result = calculateAnchorLoad(calculation.input);
+    const AnchorResult& r = calculation.result;
     if (!r.message.empty())
         return caseMessage(r.message);
-    CaseResult result;
     result.results.emplace_back("weight_kgf_per_m", formatFixed(r.weight.total, 4));
     const std::pair<const std::optional<SideLoad>*, SideKeys> sides[] = {
         {&r.left, {"left_friction_kgf", "left_elastic_kgf", "left_pressure_kgf", "left_total_kgf"}},
@@ -186,9 +198,7 @@ CaseResult runAnchorLoad(const Case& c, KeepCalculation keep)
     if (r.load.factor)
         result.results.emplace_back("factor", formatGeneral(*r.load.factor));
     result.results.emplace_back("lateral_kgf", kgfText(r.load.lateral));
-    result.calculation = keptIf(keep, [&] {
-        return AnchorCalculation{std::move(input), std::move(r), std::nullopt, std::nullopt};
-    });
+    keepIf(keep, result);
     return result;
 }
 

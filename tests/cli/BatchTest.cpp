@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -344,6 +346,28 @@ TEST_F(Batch, CsvCellsThatReadAsFormulasAreMarkedAsText)
     for (const char* row : {"\r\n2,2,\"'=HYPERLINK(\"\"http://example.invalid\"\",\"\"x\"\")\",", "\r\n3,3,'@SUM(A1),",
                             "\r\n4,4,'+1+1,", "\r\n5,5,'-2+3,", "\r\n6,6,lbend,,26.49,-13.12,1.60,合格,"})
         EXPECT_TRUE(finished.out.contains(QString::fromUtf8(row))) << row << "\n" << finished.out.toStdString();
+}
+
+// A carried cell that begins with a minus is a number only when the whole
+// cell reads as one; a blank at either end is kept by quotes.
+TEST_F(Batch, CarriedCellsWithASignAreMarkedOnlyWhenNotNumbers)
+{
+    const struct {
+        const char* given;
+        const char* written;
+    } cells[] = {{"-12.5", "-12.5"}, {"-.5", "-.5"},     {"-7.", "-7."}, {"-1e5", "-1e5"},
+                 {"-", "'-"},        {"-1-2", "'-1-2"},  {"-.", "'-."},  {"-1.2.3", "'-1.2.3"},
+                 {"-1 ", "\"-1 \""}, {" -3", "\" -3\""}, {"-a", "'-a"}};
+    std::string file = "layout,备注\n";
+    for (const auto& cell : cells)
+        file += std::string("none,\"") + cell.given + "\"\n";
+    const QString cases = natcomp.writeFile("cases.csv", QByteArray::fromStdString(file));
+    const Finished finished = natcomp.run({"batch", cases});
+    const QStringList lines = finished.out.split("\r\n");
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(std::size(cells)) + 2) << finished.out.toStdString();
+    for (std::size_t i = 0; i < std::size(cells); ++i)
+        EXPECT_TRUE(lines[static_cast<qsizetype>(i) + 1].endsWith("," + QString::fromUtf8(cells[i].written)))
+            << cells[i].given << " -> " << lines[static_cast<qsizetype>(i) + 1].toStdString();
 }
 
 // Texts from the file come back in messages and cells without their control
