@@ -29,6 +29,21 @@ LoopSizingInput example()
             .nominalDiameter = ""};
 }
 
+// A DN 200 line at 300 °C, its loop in the middle, of the ratio given.
+LoopSizingInput hotLine(const char* ratio)
+{
+    return {.l = "100",
+            .l1 = "",
+            .coldSpring = "1",
+            .medium = "300",
+            .ambient = "20",
+            .diameter = "219",
+            .wall = "6",
+            .material = "Q235-A",
+            .stress = {.allowCold = "125", .allowHot = "110"},
+            .ratio = ratio};
+}
+
 LoopSizingInput changed(const std::function<void(LoopSizingInput&)>& change)
 {
     LoopSizingInput in = example();
@@ -112,21 +127,35 @@ TEST_P(LoopSizingTest, FoundHeightIsWithinTheRangeAndOneStepLowerIsNot)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoopSizingTest,
-    ::testing::Values(
-        SizingCase{"TypedL1", example(), 0.5},
-        SizingCase{"LoopInTheMiddle", changed([](LoopSizingInput& in) { in.l1 = ""; }), 0.5},
-        SizingCase{"BlankL1IsInTheMiddle", changed([](LoopSizingInput& in) { in.l1 = " \t"; }), 0.5},
-        SizingCase{"NarrowestRatio",
-                   {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "0.25", ""},
-                   0.25},
-        SizingCase{
-            "WidestRatio", {"100", "", "1", "300", "20", "219", "6", "Q235-A", {"", "", "125", "110"}, "2", ""}, 2},
-        SizingCase{"ColdSpringRadiusAndCycles",
-                   {"60", "10", "0.5", "200", "20", "219", "6", "10", {"300", "20000", "130", "120"}, "0.8", ""},
-                   0.8},
-        SizingCase{"ThirdOfTheHeight",
-                   {"30", "", "1", "150", "20", "159", "4.5", "20", {"", "", "130", "125"}, "0.3333", ""},
-                   0.3333}));
+    ::testing::Values(SizingCase{"TypedL1", example(), 0.5},
+                      SizingCase{"LoopInTheMiddle", changed([](LoopSizingInput& in) { in.l1 = ""; }), 0.5},
+                      SizingCase{"BlankL1IsInTheMiddle", changed([](LoopSizingInput& in) { in.l1 = " \t"; }), 0.5},
+                      SizingCase{"NarrowestRatio", hotLine("0.25"), 0.25}, SizingCase{"WidestRatio", hotLine("2"), 2},
+                      SizingCase{
+                          "ColdSpringRadiusAndCycles",
+                          {.l = "60",
+                           .l1 = "10",
+                           .coldSpring = "0.5",
+                           .medium = "200",
+                           .ambient = "20",
+                           .diameter = "219",
+                           .wall = "6",
+                           .material = "10",
+                           .stress = {.bendRadius = "300", .cycles = "20000", .allowCold = "130", .allowHot = "120"},
+                           .ratio = "0.8"},
+                          0.8},
+                      SizingCase{"ThirdOfTheHeight",
+                                 {.l = "30",
+                                  .l1 = "",
+                                  .coldSpring = "1",
+                                  .medium = "150",
+                                  .ambient = "20",
+                                  .diameter = "159",
+                                  .wall = "4.5",
+                                  .material = "20",
+                                  .stress = {.allowCold = "130", .allowHot = "125"},
+                                  .ratio = "0.3333"},
+                                 0.3333}));
 
 TEST(LoopSizingTest, ExampleAndItsCrossCheck)
 {
