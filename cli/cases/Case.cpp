@@ -49,10 +49,11 @@ std::variant<Case, CaseProblem> makeCase(const LayoutSpec& spec, FieldTexts&& gi
     if (spec.layout == Layout::Loop) {
         std::string check = result.text(Field::Check);
         const std::optional<LoopOption> option = loopOptionNamed(check);
+        // The screen asks for the nominal diameter; a case must bring it.
+        const bool dnMissing = option == LoopOption::SpatialCheck && !result.texts[indexOf(Field::Dn)];
         if (!option)
             made = CaseProblem{CaseProblem::Kind::UnknownCheck, Field::Check, std::move(check)};
-        // The screen asks for the nominal diameter; a case must bring it.
-        else if (*option == LoopOption::SpatialCheck && !result.texts[indexOf(Field::Dn)])
+        else if (dnMissing)
             made = CaseProblem{CaseProblem::Kind::MissingInput, Field::Dn, {}};
     }
     return made;
