@@ -16,7 +16,8 @@ namespace {
 // begins or ends with a blank that a reader might trim.
 bool needsQuotes(std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") != std::string_view::npos)
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::any_of(text.begin(), text.end(), special))
         return true;
     return !text.empty() && (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t');
 }
@@ -26,38 +27,7 @@ bool needsQuotes(std::string_view text)
 bool readsAsFormula(std::string_view text)
 {
     return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
-           !isNumericText(std::string(text));
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A plain decimal such as "-1234.56", which every figure of a result is:
-// a number, so no formula (a shortcut of isNumericText for the common case).
-bool isSignedDecimal(std::string_view text)
-{
-    std::size_t i = text.front() == '-' ? 1 : 0;
-    std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i]))
-        ++i, ++digits;
-    if (i < text.size() && text[i] == '.')
-        ++i;
-    while (i < text.size() && isDigit(text[i]))
-        ++i, ++digits;
-    return i == text.size() && digits > 0;
-}
-
-// A cell written as it stands: nothing in it to quote and nothing that
-// could read as a formula. One pass over the cell, as most cells are.
-bool isPlainCell(std::string_view cell)
-{
-    for (const char c : cell)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n')
-            return false;
-    const char front = cell.front();
-    const char back = cell.back();
-    if (front == '=' || front == '+' || front == '@' || front == '\t' || front == ' ' || back == ' ' || back == '\t')
-        return false;
-    return front != '-' || isSignedDecimal(cell);
+           !isNumericText(text);
 }
 
 // Appends a cell, after a comma unless it is the first of its row. Every
@@ -69,10 +39,6 @@ void appendField(std::string& out, std::string_view cell, bool first = false)
         out += ',';
     if (cell.empty())
         return;
-    if (isPlainCell(cell)) {
-        out.append(cell);
-        return;
-    }
     const bool formula = readsAsFormula(cell);
     if (!formula && !needsQuotes(cell)) {
         out.append(cell);

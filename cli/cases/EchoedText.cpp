@@ -2,7 +2,6 @@
 
 #include "bridge/QtText.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -59,13 +58,16 @@ std::string escaped(std::string_view text, std::size_t limit)
     std::string out;
     std::size_t shown = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = sequenceAt(text, i);
+        // Printable ASCII, most of what is echoed, has no escape.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool printable = lead >= 0x20 && lead < 0x7F;
+        const std::size_t length = printable ? 1 : sequenceAt(text, i);
         std::string escape;
         if (length == 0) {
             char buffer[8];
             std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[i])));
             escape = buffer;
-        } else {
+        } else if (!printable) {
             escape = escapeOf(text.substr(i, length));
         }
         const std::size_t width = escape.empty() ? 1 : escape.size();
@@ -85,14 +87,7 @@ std::string escaped(std::string_view text, std::size_t limit)
 
 }  // namespace
 
-std::string echoed(std::string_view text)
-{
-    // Printable ASCII within the length, as a layout's name is, stands as given.
-    const auto printable = [](char c) { return c >= 0x20 && c < 0x7F; };
-    if (text.size() <= kEchoedLength && std::all_of(text.begin(), text.end(), printable))
-        return std::string(text);
-    return escaped(text, kEchoedLength);
-}
+std::string echoed(std::string_view text) { return escaped(text, kEchoedLength); }
 
 QString echoed(const QString& text) { return qText(echoed(text.toStdString())); }
 

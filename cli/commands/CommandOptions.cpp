@@ -1,5 +1,7 @@
 #include "cli/commands/CommandOptions.h"
 
+#include "bridge/QtText.h"
+
 #include "cli/cases/EchoedText.h"
 #include "cli/commands/OptionTable.h"
 #include "cli/commands/ScratchFile.h"
@@ -16,20 +18,18 @@ namespace natcomp {
 
 namespace {
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
-
 // "calc lbend    <the screen's title>：--tm --l1 … [--ta] …"
 QString layoutSynopsis(const LayoutSpec& spec)
 {
     QStringList required;
     QStringList optional;
     for (const LayoutInput& input : spec.inputs) {
-        QString option = QStringLiteral("--") + fromUtf8(fieldName(input.field));
+        QString option = QStringLiteral("--") + qText(fieldName(input.field));
         if (input.field == Field::Check)
             option += QStringLiteral(" none|spatial|chart");
         (input.required ? required : optional) << option;
     }
-    QString line = QStringLiteral("  calc %1").arg(fromUtf8(spec.name), -9) + fromUtf8(spec.title) +
+    QString line = QStringLiteral("  calc %1").arg(qText(spec.name), -9) + qText(spec.title) +
                    QStringLiteral("\n      ") + required.join(QLatin1Char(' '));
     for (const QString& option : optional)
         line += QStringLiteral(" [") + option + QLatin1Char(']');
@@ -112,8 +112,8 @@ QString epilogue()
                "空间补偿的坐标文本经临时文件传递。命令行的每个进程用自己的临时文件\n"
                "%5\n"
                "（不是窗口的 my.txt），命令结束时删除，所以同时运行的命令互不干扰。\n")
-        .arg(fromUtf8(kInitialAmbient), fromUtf8(kInitialMaterial), fromUtf8(kInitialColdSpring),
-             fromUtf8(kInitialNominalDiameter), ScratchFile::pattern());
+        .arg(qText(kInitialAmbient), qText(kInitialMaterial), qText(kInitialColdSpring), qText(kInitialNominalDiameter),
+             ScratchFile::pattern());
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ FieldTexts CommandOptions::fieldTexts() const
 {
     FieldTexts texts;
     for (Field field : fieldsGiven()) {
-        const QString name = fromUtf8(fieldName(field));
+        const QString name = qText(fieldName(field));
         // A switch given is set: the text a batch's cell would hold.
         const bool isSwitch = std::any_of(optionTable().begin(), optionTable().end(), [&name](const OptionRow& row) {
             return row.name == name && row.valueName.isEmpty();
@@ -171,7 +171,7 @@ std::vector<Field> CommandOptions::fieldsGiven() const
     std::vector<Field> given;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const Field field = static_cast<Field>(i);
-        if (parser_.isSet(fromUtf8(fieldName(field))))
+        if (parser_.isSet(qText(fieldName(field))))
             given.push_back(field);
     }
     return given;
@@ -179,7 +179,7 @@ std::vector<Field> CommandOptions::fieldsGiven() const
 
 StressInput CommandOptions::stressInput() const
 {
-    const auto text = [this](const char* name) { return parser_.value(QString::fromUtf8(name)).toStdString(); };
+    const auto text = [this](const char* name) { return parser_.value(qText(name)).toStdString(); };
     return {.bendRadius = text("radius"),
             .cycles = text("cycles"),
             .allowCold = text("allow-cold"),

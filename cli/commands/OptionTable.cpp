@@ -1,10 +1,10 @@
 #include "cli/commands/OptionTable.h"
 
 #include "bridge/QtText.h"
-#include "core/roads/LayoutDescription.h"
 
 #include "core/analysis/LoopSizing.h"
 #include "core/analysis/StressCheck.h"
+#include "core/roads/LayoutDescription.h"
 #include "core/roads/PipeCatalogue.h"
 #include "core/roads/SpatialRoad.h"
 #include "core/roads/SquareLoopRoad.h"
@@ -16,8 +16,6 @@ namespace natcomp {
 
 namespace {
 
-QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
-
 constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch,  Subcommand::Sheet,
                                   Subcommand::Size, Subcommand::Anchor, Subcommand::Route};
 
@@ -25,9 +23,9 @@ constexpr std::array kSubcommands{Subcommand::Calc, Subcommand::Batch,  Subcomma
 // from its file's columns.
 OptionRow input(Field field, const char* valueName, const QString& description, Subcommands also = 0)
 {
-    return {.name = fromUtf8(fieldName(field)),
+    return {.name = qText(fieldName(field)),
             .shortName = {},
-            .valueName = fromUtf8(valueName),
+            .valueName = qText(valueName),
             .description = description,
             .kind = OptionKind::Input,
             .usedBy = (Subcommand::Calc | Subcommand::Sheet | Subcommand::Size) | also,
@@ -38,9 +36,9 @@ OptionRow input(Field field, const char* valueName, const QString& description, 
 
 OptionRow stress(const char* name, const char* valueName, const QString& description)
 {
-    return {.name = fromUtf8(name),
+    return {.name = qText(name),
             .shortName = {},
-            .valueName = fromUtf8(valueName),
+            .valueName = qText(valueName),
             .description = QStringLiteral("calc --json、sheet、size、route：") + description,
             .kind = OptionKind::Stress,
             .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Size | Subcommand::Route,
@@ -51,9 +49,9 @@ OptionRow stress(const char* name, const char* valueName, const QString& descrip
 // An option of the route analysis: route and sheet route.
 OptionRow routeOption(const char* name, const char* valueName, const QString& description)
 {
-    return {.name = fromUtf8(name),
+    return {.name = qText(name),
             .shortName = {},
-            .valueName = fromUtf8(valueName),
+            .valueName = qText(valueName),
             .description = QStringLiteral("route、sheet route：") + description,
             .kind = OptionKind::Own,
             .usedBy = Subcommand::Route | Subcommand::Sheet};
@@ -61,7 +59,7 @@ OptionRow routeOption(const char* name, const char* valueName, const QString& de
 
 OptionRow sheetHeader(const char* name, const QString& description)
 {
-    return {.name = fromUtf8(name),
+    return {.name = qText(name),
             .shortName = {},
             .valueName = QStringLiteral("text"),
             .description = QStringLiteral("sheet：") + description,
@@ -76,7 +74,7 @@ OptionRow anchorInput(const QString& name, const char* valueName, const QString&
 {
     return {.name = name,
             .shortName = {},
-            .valueName = fromUtf8(valueName),
+            .valueName = qText(valueName),
             .description = QStringLiteral("anchor：") + description,
             .kind = OptionKind::Anchor,
             .usedBy = Subcommand::Calc | Subcommand::Sheet | Subcommand::Anchor,
@@ -94,8 +92,8 @@ void addAnchorInputs(std::vector<OptionRow>& table)
     table.push_back(anchorInput(QStringLiteral("factor"), "c",
                                 QStringLiteral("两侧反向时较小一侧的抵消系数，0～1，默认 0.7，按设计规范确定")));
     for (AnchorSide side : {AnchorSide::Left, AnchorSide::Right}) {
-        const QString key = fromUtf8(sideKey(side)) + QLatin1Char('-');
-        const QString name = fromUtf8(sideName(side));
+        const QString key = qText(sideKey(side)) + QLatin1Char('-');
+        const QString name = qText(sideName(side));
         table.push_back(
             anchorInput(key + QStringLiteral("length"), "m", name + QStringLiteral("滑动长度 L；不给时这一侧无管段")));
         table.push_back(anchorInput(
@@ -123,7 +121,7 @@ std::vector<OptionRow> makeTable()
     const QString byDefault = QStringLiteral("，默认 %1");
     std::vector<OptionRow> table{
         input(Field::Tm, "°C", qText(kMediumTemperatureCaption), Subcommand::Anchor | Subcommand::Route),
-        input(Field::Ta, "°C", qText(kAmbientTemperatureCaption) + byDefault.arg(fromUtf8(kInitialAmbient)),
+        input(Field::Ta, "°C", qText(kAmbientTemperatureCaption) + byDefault.arg(qText(kInitialAmbient)),
               Subcommand::Anchor | Subcommand::Route),
         input(Field::L, "m", QStringLiteral("loop、size loop：两固定点间距 L")),
         input(Field::L1, "m",
@@ -135,10 +133,10 @@ std::vector<OptionRow> makeTable()
         input(Field::Od, "mm", qText(kOutsideDiameterCaption), Subcommand::Anchor | Subcommand::Route),
         input(Field::Wall, "mm", qText(kWallCaption), Subcommand::Anchor | Subcommand::Route),
         input(Field::Material, "Q235-A|20|10",
-              QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(fromUtf8(kInitialMaterial)),
+              QStringLiteral("管道材质 Q235-A、20 或 10") + byDefault.arg(qText(kInitialMaterial)),
               Subcommand::Anchor | Subcommand::Route),
         input(Field::K, "k",
-              QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(fromUtf8(kInitialColdSpring))),
+              QStringLiteral("loop、chart、size loop：冷紧系数") + byDefault.arg(qText(kInitialColdSpring))),
         input(Field::Check, "none|spatial|chart",
               QStringLiteral("loop 算出推力后：none %1（默认）、spatial %2、chart %3")
                   .arg(qText(loopOptionCaption(LoopOption::NotChecked)),
@@ -146,7 +144,7 @@ std::vector<OptionRow> makeTable()
                        qText(loopOptionCaption(LoopOption::Chart)))),
         input(Field::Dn, "mm",
               QStringLiteral("公称直径 DN：spatial 默认 %1；loop 用 --check spatial 时必须给")
-                  .arg(fromUtf8(kInitialNominalDiameter))),
+                  .arg(qText(kInitialNominalDiameter))),
         input(Field::Nodes, "n", QStringLiteral("spatial：节点个数"), bitOf(Subcommand::Route)),
         input(Field::Coords, "m",
               QStringLiteral("spatial、route：各节点相对前一点的坐标 x,y,z，以逗号、空白或换行分隔"),

@@ -21,11 +21,11 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 struct NumberParts {
     bool valid = false;
     bool negative = false;
-    std::string mantissa;  // digits with an optional point, no sign
-    std::string exponent;  // digits with an optional sign, or empty
+    std::string_view mantissa;  // digits with an optional point, no sign
+    std::string_view exponent;  // digits with an optional sign, or empty
 };
 
-NumberParts splitNumber(const std::string& text)
+NumberParts splitNumber(std::string_view text)
 {
     NumberParts parts;
     std::size_t i = 0;
@@ -38,24 +38,28 @@ NumberParts splitNumber(const std::string& text)
     }
     std::size_t digits = 0;
     bool point = false;
+    const std::size_t mantissaStart = i;
     while (i < n && (isDigit(text[i]) || (text[i] == '.' && !point))) {
         if (text[i] == '.')
             point = true;
         else
             ++digits;
-        parts.mantissa += text[i++];
+        ++i;
     }
+    parts.mantissa = text.substr(mantissaStart, i - mantissaStart);
     if (digits == 0)
         return parts;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
+        const std::size_t exponentStart = i;
         if (i < n && (text[i] == '+' || text[i] == '-'))
-            parts.exponent += text[i++];
+            ++i;
         std::size_t expDigits = 0;
         while (i < n && isDigit(text[i])) {
-            parts.exponent += text[i++];
+            ++i;
             ++expDigits;
         }
+        parts.exponent = text.substr(exponentStart, i - exponentStart);
         if (expDigits == 0)
             return parts;
     }
@@ -81,7 +85,8 @@ long long leadingExponent(const NumberParts& parts)
         exponent = -exponent;
     long long position = 0;  // decimal exponent of the current digit
     const auto pointAt = parts.mantissa.find('.');
-    const long long intDigits = static_cast<long long>(pointAt == std::string::npos ? parts.mantissa.size() : pointAt);
+    const long long intDigits =
+        static_cast<long long>(pointAt == std::string_view::npos ? parts.mantissa.size() : pointAt);
     position = intDigits - 1;
     for (char c : parts.mantissa) {
         if (c == '.')
@@ -95,16 +100,16 @@ long long leadingExponent(const NumberParts& parts)
 
 }  // namespace
 
-bool isNumericText(const std::string& text) { return splitNumber(text).valid; }
+bool isNumericText(std::string_view text) { return splitNumber(text).valid; }
 
 std::optional<double> parseNumber(const std::string& text)
 {
     const NumberParts parts = splitNumber(text);
     if (!parts.valid)
         return std::nullopt;
-    std::string plain = parts.mantissa;
+    std::string plain(parts.mantissa);
     if (!parts.exponent.empty())
-        plain += "e" + parts.exponent;
+        plain.append(1, 'e').append(parts.exponent);
     double value = 0.0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     (void)end;

@@ -2,13 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace natcomp {
 
 // True when the text reads entirely as a decimal number: optional blanks
 // (space, tab), an optional sign, digits with an optional decimal point
 // ("12", "12.", ".5"), an optional exponent, optional blanks.
-bool isNumericText(const std::string& text);
+bool isNumericText(std::string_view text);
 
 // True when the text is empty or holds only blanks (space, tab): a field
 // left empty.
